@@ -1,0 +1,12 @@
+# The `content` target: pictures, sounds, tables, texts and templates, packed into assets/ beside the executables.
+
+find_package(Python3 3.10 REQUIRED COMPONENTS Interpreter)
+
+# It runs on every build, and works out by itself what has changed.
+add_custom_target(content ALL
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/build.py
+        --out ${PROJECT_BINARY_DIR}/assets --key-byte ${ACORN_KEY_BYTE}
+    COMMENT "Building content"
+    USES_TERMINAL)
+
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION share/acorn-junction)

@@ -1,0 +1,75 @@
+"""What a producer fills."""
+import re
+from typing import NamedTuple
+
+from .errors import ContentError
+from .files import CACHE, digest
+from .texts import Texts
+
+
+class Entry(NamedTuple):
+    """One file of a bundle. Its source is its bytes, or something that renders them."""
+    bundle: str
+    file: str
+    source: object
+    key: str
+
+    @property
+    def is_rendered(self):
+        return not isinstance(self.source, bytes)
+
+    @property
+    def cache_file(self):
+        return CACHE / "renders" / self.key[:2] / self.key
+
+    def data(self):
+        return self.cache_file.read_bytes() if self.is_rendered else self.source
+
+
+class Pack:
+    """The assets of one producer. An asset is a file in its bundle, whose extension tells the engine its type."""
+
+    def __init__(self, producer=None):
+        self.texts = Texts(producer)
+        self.resources = {}
+        self._entries = {}
+
+    @property
+    def entries(self):
+        return list(self._entries.values())
+
+    def picture(self, bundle, name, picture):
+        self.file(bundle, f"{name}.png", picture)
+        self.file(bundle, f"{name}.sprite", picture.metadata())
+
+    def sound(self, bundle, name, sound):
+        """`sound` is a Score or a Synth."""
+        self.file(bundle, f"{name}.ogg", sound)
+
+    def text(self, bundle, name, text):
+        self.file(bundle, f"{name}.txt", text)
+
+    def template(self, bundle, name, xml):
+        self.file(bundle, f"{name}.xml", xml)
+
+    def file(self, bundle, file, source):
+        """An asset of any other type: text, bytes, or an object with recipe() and render()."""
+        if not re.fullmatch(r"\w+", bundle):
+            raise ContentError(f"'{bundle}' cannot be the name of a bundle")
+        source = source.encode() if isinstance(source, str) else source
+        key = digest(source if isinstance(source, bytes) else source.recipe())
+        self._add(Entry(bundle.lower(), file, source, key))
+
+    def resource(self, path, text):
+        """A built-in text, which is read without a bundle."""
+        self.resources[path] = text
+
+    def merge(self, other):
+        for entry in other.entries:
+            self._add(entry)
+        self.resources.update(other.resources)
+        self.texts.merge(other.texts)
+
+    def _add(self, entry):
+        if self._entries.setdefault((entry.bundle, entry.file), entry).key != entry.key:
+            raise ContentError(f"{entry.bundle}/{entry.file} is made twice")
