@@ -34,6 +34,8 @@ def main():
         everything = shared.complete(packs.values())
         renders.render_all(everything.entries)
         bundles.write_all(everything, options.out, options.key_byte, work)
+        if not failed and not options.only and (unmet := everything.unmet_expectations()):
+            raise ContentError("\ncontent: ".join(unmet))
     if failed:
         raise ContentError("failed: " + ", ".join(failed))
 

@@ -33,6 +33,8 @@ class Pack:
         self.texts = Texts(producer)
         self.resources = {}
         self._entries = {}
+        self._expected_assets = {}
+        self._expected_texts = {}
 
     @property
     def entries(self):
@@ -64,7 +66,23 @@ class Pack:
         """A built-in text, which is read without a bundle."""
         self.resources[path] = text
 
+    def expect_asset(self, bundle, name, place):
+        """Notes that the source at `place` names an asset, which any producer may make."""
+        self._expected_assets.setdefault((bundle, name), place)
+
+    def expect_text(self, key, place):
+        self._expected_texts.setdefault(key, place)
+
+    def unmet_expectations(self):
+        assets = {(bundle, file.rpartition(".")[0]) for bundle, file in self._entries}
+        keys = {f"{table}#{entry}" for table, entry in self.texts.entries}
+        return ([f"{place}: there is no asset {'/'.join(asset)}"
+                 for asset, place in self._expected_assets.items() if asset not in assets]
+                + [f"{place}: there is no text {key}" for key, place in self._expected_texts.items() if key not in keys])
+
     def merge(self, other):
+        self._expected_assets.update(other._expected_assets)
+        self._expected_texts.update(other._expected_texts)
         for entry in other.entries:
             self._add(entry)
         self.resources.update(other.resources)

@@ -1,0 +1,47 @@
+"""Object templates: every NAME.xml below this folder becomes the template NAME in the bundle NAME.
+
+A file whose root is <Kit> defines parts for all templates instead. docs/templates.md is the reference.
+"""
+import functools
+import pathlib
+
+from art import kit
+
+from . import attributes, markup
+from .macros import Expander
+
+FOLDER = pathlib.Path(__file__).resolve().parent
+
+
+@functools.cache
+def _documents():
+    return [(path.stem, markup.parse(path.read_text(encoding="utf-8"), str(path.relative_to(FOLDER.parent.parent))))
+            for path in sorted(FOLDER.rglob("*.xml"))]
+
+
+@functools.cache
+def _expander():
+    expander = Expander()
+    for _, root in _documents():
+        if root.tag == "Kit":
+            for part in root.children:
+                expander.define(part)
+    return expander
+
+
+def _add(pack, name, root):
+    expanded = _expander().expand_template(root)
+    attributes.finish(pack, expanded)
+    pack.template(name, name, markup.write(expanded))
+
+
+def add(pack, name, xml):
+    """Packs a template that another producer has written, which may use the kit like any other."""
+    _add(pack, name, markup.parse(xml, name))
+
+
+def build(pack):
+    kit.build(pack)
+    for name, root in _documents():
+        if root.tag != "Kit":
+            _add(pack, name, root)
