@@ -22,7 +22,10 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// The 7 significant digits of a float or the 15 of a double, without trailing zeros. Throws if it is not finite.
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+
+// The significant digits of a float or a double, without trailing zeros. Throws if it is not finite.
 DecimalDigits SignificantDigits(float value);
 DecimalDigits SignificantDigits(double value);
 

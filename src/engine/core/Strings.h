@@ -21,6 +21,9 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// True for one or more decimal digits and nothing else.
+bool IsDigits(std::string_view text);
+
 // The whole text must be the number, but for a sign and surrounding spaces.
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<int64_t> TryParseLong(std::string_view text);
