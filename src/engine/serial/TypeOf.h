@@ -22,15 +22,30 @@ Typed Describe(const T& value)
 namespace detail {
 
 template <class T>
-concept IsRecord = requires { T::kFieldNames; };
+concept IsRecord = requires
+{
+    T::kFieldNames;
+};
 template <class T>
-concept IsObservable = requires(T value) { value.MarkAbsent(); };
+concept IsObservable = requires(T value)
+{
+    value.MarkAbsent();
+};
 template <class T>
-concept IsNullable = requires(T value) { value.reset(); };
+concept IsNullable = requires(T value)
+{
+    value.reset();
+};
 template <class T>
-concept IsMap = requires { typename T::mapped_type; };
+concept IsMap = requires
+{
+    typename T::mapped_type;
+};
 template <class T>
-concept IsList = requires(T value) { value.emplace_back(); };
+concept IsList = requires(T value)
+{
+    value.emplace_back();
+};
 
 // The alternative of Scalar that stands for a plain type.
 template <class T>
@@ -65,9 +80,9 @@ class PlainTypeOf : public ScalarType {
 
 template <class T>
 class ObservableTypeOf : public ScalarType {
-    using Plain = std::remove_cvref_t<decltype(std::declval<T&>().Get())>;
+    using Plain = typename T::ValueType;
 
-    void Clear(void* value) const override { Cast<T>(value).MarkAbsent(); }
+    void Clear(void* value) const override { Cast<T>(value) = T::Absent(); }
     ScalarKind Kind() const override { return KindOf(ToScalar(Plain{})); }
     bool CanBeAbsent() const override { return true; }
     std::optional<Scalar> Get(void* value) const override
