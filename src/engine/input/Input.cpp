@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <deque>
@@ -81,6 +82,18 @@ void AdvanceTouches()
     }
 }
 
+void BeginFrame()
+{
+    AdvanceTouches();
+    state.keys = std::exchange(state.queuedKeys, {});
+    state.wheel = std::exchange(state.queuedWheel, 0.f);
+    state.wheelOverUi = state.wheel != 0 && Input::IsOverUi(state.pointer);
+    if (state.ui)
+        Log::Catching("UI input", [] { state.ui->HandleInput(); });
+}
+
+[[maybe_unused]] const Subscription kEveryFrame = World::On(Phase::Input).Subscribe(BeginFrame);
+
 } // namespace
 
 std::span<const Touch> Input::Touches()
@@ -149,16 +162,6 @@ void Input::PressKey(Key key)
 void Input::CancelTouches()
 {
     state.queuedEvents.push_back({TouchPhase::Canceled, 0, {}});
-}
-
-void Input::BeginFrame()
-{
-    AdvanceTouches();
-    state.keys = std::exchange(state.queuedKeys, {});
-    state.wheel = std::exchange(state.queuedWheel, 0.f);
-    state.wheelOverUi = state.wheel != 0 && IsOverUi(state.pointer);
-    if (state.ui)
-        Log::Catching("UI input", [] { state.ui->HandleInput(); });
 }
 
 } // namespace engine

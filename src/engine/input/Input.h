@@ -6,9 +6,6 @@
 
 namespace engine {
 
-// The screen that the game sees, whatever the window's size. The origin is at the bottom left.
-inline constexpr Vec2 kScreenSize{720, 1280};
-
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger in this frame. Its press and its release always fall in different frames.
@@ -53,7 +50,7 @@ public:
     static void SetUi(UiInput* ui);
     static bool IsOverUi(Vec2 screenPoint);
 
-    // Events, from the window or from a script. They queue up for the coming frames.
+    // Events, from the window or from a script. They queue up, and the world's next frames begin with them.
     static void Press(Vec2 position, int finger = 0);
     static void Move(Vec2 position, int finger = 0);
     static void Release(Vec2 position, int finger = 0);
@@ -61,9 +58,6 @@ public:
     static void PressKey(Key key);
     // Ends every touch without a tap, as when the window goes away.
     static void CancelTouches();
-
-    // Takes the queued events into a new frame, then lets the UI act on them.
-    static void BeginFrame();
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ParseValue.h"
 
 #include <string_view>
 
@@ -10,6 +11,7 @@ class Painter;
 
 // Back to front. The first three are seen through the camera; Screen is drawn last, in screen space.
 enum class SortingLayer { Ground, Town, Sky, Screen };
+TEMPLATE_ENUM(SortingLayer, Ground, Town, Sky, Screen);
 
 // Throws on an unknown name.
 SortingLayer SortingLayerNamed(std::string_view name);
@@ -22,6 +24,8 @@ public:
     void SetLayer(SortingLayer layer) { m_Layer = layer; }
     int Order() const { return m_Order; }
     void SetOrder(int order) { m_Order = order; }
+
+    void Describe(Fields& fields) override;
 
     // The painter arrives with this object's transform set.
     virtual void Draw(Painter& painter) = 0;

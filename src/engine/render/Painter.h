@@ -10,9 +10,12 @@
 
 namespace engine {
 
+class GlyphAtlas;
 class RenderBackend;
-class Renderer;
+class SpriteTextures;
 class TextLayout;
+class Texture;
+struct PlacedGlyph;
 
 enum class Blend { Normal, Additive };
 
@@ -67,6 +70,37 @@ public:
     void FillMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Paint& paint = {});
     // `origin` is the bottom left of the box that the text was laid out in.
     void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint = {});
+
+private:
+    friend class Renderer;
+
+    // How a text's ems map to the atlas's pixels in this frame.
+    struct GlyphScale {
+        float pixelsPerUnit;
+        // The glyphs are as large as on screen and upright, so they can sit exactly on its pixels.
+        bool isExact;
+    };
+
+    Painter(RenderBackend& backend, SpriteTextures& textures, GlyphAtlas& glyphs, const Rect& screen);
+    void SetView(const Affine& worldToScreen);
+    void ApplyClip();
+    bool IsVisible(std::span<const Vertex> vertices, std::span<const int> indices) const;
+
+    void DrawQuad(Texture* texture, const Affine& toPixels, const Rect& place, const Rect& part, const Paint& paint);
+    void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Paint& paint);
+    GlyphScale ChooseGlyphScale(const TextLayout& layout) const;
+    void DrawGlyph(const PlacedGlyph& glyph, Vec2 pen, GlyphScale scale, float outline, const Color& color);
+
+    RenderBackend& m_Backend;
+    SpriteTextures& m_Textures;
+    GlyphAtlas& m_Glyphs;
+    // Pixels are the window's real ones, y down.
+    Affine m_ScreenToPixels;
+    Affine m_WorldToPixels;
+    Affine m_LocalToPixels;
+    std::vector<Rect> m_Clips;
+    float m_Opacity = 1;
 };
 
 } // namespace engine

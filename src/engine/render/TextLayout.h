@@ -76,12 +76,12 @@ private:
 
     struct Result {
         std::vector<PlacedGlyph> glyphs;
-        Rect bounds{};
+        Vec2 corner{};
+        Vec2 size{};
         float fittedSize = 0;
         int lineCount = 0;
         int characterCount = 0;
         bool overflows = false;
-        bool lacksGlyph = false;
     };
 
     const Result& Arranged() const;
