@@ -1,6 +1,8 @@
 #include "support/Errors.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,5 +30,8 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new CaughtErrorCheck);
+    // No test may come near the real saves.
+    const TempFolder data;
+    engine::Folders::SetData(data.Path());
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Decoded pixels: rows from the top, four bytes each in the order R, G, B, A, with straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// A picture. It stays compressed until it is first drawn, so that loading a whole bundle costs little.
+class Sprite {
+public:
+    static constexpr std::string_view kExtension = ".png";
+    static constexpr std::string_view kSidecarExtension = ".sprite";
+    static constexpr float kPixelsPerUnit = 100;
+
+    // The margins that a nine-slice keeps unstretched, in logical pixels.
+    struct Margins {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    static std::shared_ptr<Sprite> FromFile(AssetFile file);
+    // For pictures made by code. One real pixel is one logical pixel.
+    static std::shared_ptr<Sprite> FromBitmap(Bitmap bitmap, std::string name = {}, Margins border = {0, 0, 0, 0});
+
+    const std::string& Name() const { return m_Name; }
+
+    // Its size in logical pixels, and how many real pixels make one.
+    glm::vec2 Size() const { return m_Size; }
+    float Density() const { return m_Density; }
+    // The point that sits on the object's position, from (0, 0) at the bottom left to (1, 1).
+    glm::vec2 Pivot() const { return m_Pivot; }
+    const Margins& Border() const { return m_Border; }
+    bool HasBorder() const { return m_Border.left + m_Border.top + m_Border.right + m_Border.bottom > 0; }
+
+    // Decodes afresh on each call, and throws if the picture is damaged.
+    Bitmap Decode() const;
+    // Where the renderer keeps what it has made of the pixels, so that the texture dies with the sprite.
+    std::shared_ptr<void>& TextureSlot() const { return m_Texture; }
+
+private:
+    std::string m_Name;
+    glm::vec2 m_Size{};
+    float m_Density = 1;
+    glm::vec2 m_Pivot{0.5f, 0.5f};
+    Margins m_Border;
+    std::string m_Png;
+    Bitmap m_Bitmap;
+    mutable std::shared_ptr<void> m_Texture;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+// Reads a template's "bundle/name". An empty text is no sprite.
+void ParseValue(std::string_view text, SpritePtr& value);
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/platform/UserSettings.h"
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+
+#include <sstream>
+
+namespace engine::UserSettings {
+
+std::string Get(std::string_view name)
+{
+    std::istringstream lines(Files::Read(Folders::Data() / "settings.conf").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos && Trim(std::string_view(line).substr(0, equals)) == name)
+            return std::string(Trim(std::string_view(line).substr(equals + 1)));
+    }
+    return {};
+}
+
+} // namespace engine::UserSettings
