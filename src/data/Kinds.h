@@ -23,6 +23,11 @@ enum class Currency { None, Gold, Diamond, Research };
 enum class GoodsCurrency { Gold, Diamond, Research };
 enum class ResearchCurrency { None, Diamond, Research };
 
+// Shops.
+
+// A plot only ever moves forward through these.
+enum class LandState { Locked, CollectingSmiles, ReadyToBuild, Open };
+
 // Managers.
 
 constexpr int kMaxStars = 5;

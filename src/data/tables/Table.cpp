@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-
 namespace Pelcro {
 namespace {
 
@@ -41,11 +39,6 @@ const Property* FindByIndex(const List<Property>& rows, int index, const char* t
 }
 
 } // namespace
-
-void ThrowMissingRow(const char* rowType)
-{
-    throw std::out_of_range(fmt::format("a missing {} row was used", rowType));
-}
 
 #define DEFINE_POSITION_TABLE(Name)                                                                                    \
     List<Name##_Property> Name##_Data::Name##DataArray;                                                                \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Found.h"
 #include "engine/core/BigInt.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/List.h"
@@ -11,27 +12,8 @@
 // their lookups. To add a table, declare it with one of the macros below and name it in TableList.h.
 namespace Pelcro {
 
-[[noreturn]] void ThrowMissingRow(const char* rowType);
-
-// What a lookup answers: a row, or no row. No row tests as false, and using it throws.
 template <class Property>
-class TableRow {
-public:
-    TableRow() = default;
-    TableRow(const Property* row) : m_Row(row) {}
-
-    explicit operator bool() const { return m_Row != nullptr; }
-    const Property* operator->() const { return &**this; }
-    const Property& operator*() const
-    {
-        if (!m_Row)
-            ThrowMissingRow(Property::kRecordName);
-        return *m_Row;
-    }
-
-private:
-    const Property* m_Row = nullptr;
-};
+using TableRow = Found<const Property>;
 
 } // namespace Pelcro
 
