@@ -1,8 +1,7 @@
 #include "engine/assets/Sprite.h"
 
 #include "engine/assets/Assets.h"
-
-#include <SDL_image.h>
+#include "engine/assets/Png.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -38,19 +37,11 @@ Bitmap Sprite::Decode() const
 {
     if (m_Png.empty())
         return m_Bitmap;
-
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    SDL_RWops* source = SDL_RWFromConstMem(m_Png.data(), static_cast<int>(m_Png.size()));
-    Surface surface(IMG_LoadPNG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        throw std::runtime_error("picture " + m_Name + ": " + SDL_GetError());
-
-    // Four bytes a pixel leave no padding between the rows.
-    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
-    return {surface->w, surface->h, {pixels, pixels + static_cast<size_t>(surface->pitch) * surface->h}};
+    try {
+        return DecodePng(m_Png);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(m_Name + ": " + error.what());
+    }
 }
 
 void ParseValue(std::string_view text, SpritePtr& value)

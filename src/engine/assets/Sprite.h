@@ -1,20 +1,9 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-
-#include <glm/vec2.hpp>
-
-#include <cstdint>
-#include <vector>
+#include "engine/assets/Bitmap.h"
 
 namespace engine {
-
-// Decoded pixels: rows from the top, four bytes each in the order R, G, B, A, with straight alpha.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
 
 // A picture. It stays compressed until it is first drawn, so that loading a whole bundle costs little.
 class Sprite {
@@ -47,8 +36,6 @@ public:
 
     // Decodes afresh on each call, and throws if the picture is damaged.
     Bitmap Decode() const;
-    // Where the renderer keeps what it has made of the pixels, so that the texture dies with the sprite.
-    std::shared_ptr<void>& TextureSlot() const { return m_Texture; }
 
 private:
     std::string m_Name;
@@ -58,7 +45,6 @@ private:
     Margins m_Border;
     std::string m_Png;
     Bitmap m_Bitmap;
-    mutable std::shared_ptr<void> m_Texture;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

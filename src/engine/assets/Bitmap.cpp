@@ -1,4 +1,4 @@
-#include "engine/render/backend/Bitmap.h"
+#include "engine/assets/Bitmap.h"
 
 #include <glm/vec4.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/render/backend/Png.h"
+#include "engine/assets/Png.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>

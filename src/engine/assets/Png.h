@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/backend/Bitmap.h"
+#include "engine/assets/Bitmap.h"
 
 #include <filesystem>
 #include <string_view>

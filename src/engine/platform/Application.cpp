@@ -1,0 +1,110 @@
+#include "engine/platform/Application.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::kFrameRate;
+// How long a hidden game sleeps before it looks whether a signal has come.
+constexpr std::chrono::milliseconds kHiddenNap{500};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void CatchStopSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { stopRequested = 1; });
+}
+
+// Keeps frames on an even beat, and does not hurry to make up for one that was late.
+class FramePacer {
+public:
+    // Sleeps until the next frame is due, and answers the seconds since the last one.
+    float AwaitFrame()
+    {
+        std::this_thread::sleep_until(m_Due);
+        const Steady::time_point now = Steady::now();
+        m_Due = std::max(m_Due + kFrameTime, now);
+        return std::chrono::duration<float>(now - std::exchange(m_Last, now)).count();
+    }
+
+private:
+    Steady::time_point m_Due = Steady::now();
+    Steady::time_point m_Last = m_Due - kFrameTime;
+};
+
+} // namespace
+
+Application::Application(std::string title, Window::Kind kind)
+    : m_Title(std::move(title)), m_Kind(kind), m_Lock(Folders::Data())
+{
+    if (m_Lock.IsHeldElsewhere())
+        throw std::runtime_error("the game is already running with the saves in " + Folders::Data().string());
+}
+
+Application::~Application()
+{
+    Audio::CloseDevice();
+}
+
+Window& Application::OpenWindow()
+{
+    if (!m_Window)
+        m_Window = std::make_unique<Window>(m_Kind, m_Title);
+    return *m_Window;
+}
+
+Renderer& Application::GetRenderer()
+{
+    if (!m_Renderer)
+        m_Renderer = std::make_unique<Renderer>(OpenWindow().Backend());
+    return *m_Renderer;
+}
+
+void Application::Run(const std::function<void()>& start)
+{
+    CatchStopSignals();
+    Window& window = OpenWindow();
+    Audio::OpenDevice();
+    start();
+
+    FramePacer pacer;
+    while (true) {
+        const float seconds = pacer.AwaitFrame();
+        window.HandleEvents(window.IsVisible() ? std::chrono::milliseconds(0) : kHiddenNap);
+        if (stopRequested || window.WasClosed())
+            break;
+        SetFocus(window.IsVisible());
+        if (window.IsVisible()) {
+            World::Step(seconds);
+            GetRenderer().DrawFrame();
+        } else {
+            // The time spent hidden is an absence, not one long frame.
+            pacer = {};
+        }
+    }
+    Close();
+}
+
+void Application::SetFocus(bool focused)
+{
+    if (!focused && World::HasFocus())
+        Input::CancelTouches();
+    if (focused != World::HasFocus())
+        Audio::Backend().SetSuspended(!focused);
+    World::SetFocus(focused);
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/Window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+// The program around the world: its window, its focus and the beat of its frames. The window opens when it is first
+// needed, so whoever steps the world by hand and never draws needs none.
+class Application {
+public:
+    static constexpr int kFrameRate = 30;
+
+    // Throws if another game is using the data folder.
+    Application(std::string title, Window::Kind kind);
+    ~Application();
+
+    // Throws when there is no display.
+    Window& OpenWindow();
+    Renderer& GetRenderer();
+
+    // Opens the window and the sound card, starts the game, and runs frames in real time until the window is closed or
+    // a signal asks to stop.
+    void Run(const std::function<void()>& start);
+
+    // Losing the focus also ends the touches under way and holds the sound.
+    static void SetFocus(bool focused);
+    // The game saves when it loses the focus. If it has none it has saved already, and is not told again.
+    static void Close() { SetFocus(false); }
+
+private:
+    std::string m_Title;
+    Window::Kind m_Kind;
+    InstanceLock m_Lock;
+    std::unique_ptr<Window> m_Window;
+    std::unique_ptr<Renderer> m_Renderer;
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+void Renderer::DrawFrame()
+{
+    Draw();
+    m_Backend.Present();
+}
+
+Bitmap Renderer::Capture()
+{
+    // Text and shrunken pictures take their sharpest form in their second frame at one size.
+    DrawFrame();
+    Draw();
+    return m_Backend.ReadScreen();
+}
+
+void Renderer::Draw()
+{
+    m_Textures.BeginFrame();
+    m_Glyphs.Trim();
+
+    m_Items.clear();
+    Collect(World::Root(), {});
+    std::ranges::stable_sort(
+        m_Items, {}, [](const Item& item) { return std::pair(item.drawable->Layer(), item.drawable->Order()); });
+
+    const Ref<Camera> camera = Camera::Main();
+    const Affine worldView = camera ? camera->View() : Affine::From(kScreenSize / 2.0f, 0, Vec2(kPixelsPerUnit));
+    const PixelRect screen = m_Backend.BeginFrame(Pixel::From(camera ? camera->Background() : kBlack));
+    const Vec2 corner(screen.x, screen.y);
+    Painter painter(m_Backend, m_Textures, m_Glyphs, {corner, corner + Vec2(screen.width, screen.height)});
+    for (const Item& item : m_Items) {
+        painter.SetView(item.drawable->Layer() == SortingLayer::Screen ? Affine{} : worldView);
+        painter.SetTransform(item.transform);
+        Log::Catching(item.drawable->Object().Name(), [&] { item.drawable->Draw(painter); });
+    }
+}
+
+void Renderer::Collect(const SceneObject& object, const Affine& parentTransform)
+{
+    const Affine transform = parentTransform * object.LocalTransform();
+    const std::size_t first = m_Items.size();
+    for (const auto& component : object.Components()) {
+        auto* drawable = dynamic_cast<Drawable*>(component.get());
+        if (!drawable)
+            continue;
+        const bool isCanvas = drawable->DrawsDescendants();
+        if (isCanvas)
+            m_Items.resize(first);
+        if (drawable->IsEnabled())
+            m_Items.push_back({drawable, transform});
+        if (isCanvas)
+            return;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (const SceneObject& child = object.Child(i); child.IsActive())
+            Collect(child, transform);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/backend/RenderBackend.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+// The textures of the sprites that have been drawn. One is made at a sprite's first drawing and goes with the sprite.
+// A sprite shown much smaller than its picture gets a shrunken copy, or it would shimmer as it moves.
+class SpriteTextures {
+public:
+    explicit SpriteTextures(RenderBackend& backend) : m_Backend(backend) {}
+
+    // `extent` is how many pixels of the window the whole picture would span. Throws on an unreadable picture.
+    Texture& Find(const SpritePtr& sprite, bool grey, Vec2 extent);
+    // Frees what belongs to sprites that are gone, and copies that nothing has shown for a while.
+    void BeginFrame();
+
+private:
+    static constexpr int kLevels = 9;
+
+    struct Level {
+        std::unique_ptr<Texture> texture;
+        std::int64_t lastWanted = -1;
+    };
+    // Full size first; each further level has half the area.
+    using Levels = std::array<Level, kLevels>;
+
+    struct Entry {
+        SpritePtr::weak_type sprite;
+        Levels colored;
+        Levels grey;
+    };
+
+    Texture& Make(const Sprite& sprite, bool grey, int level, Levels& levels);
+
+    RenderBackend& m_Backend;
+    std::unordered_map<const Sprite*, Entry> m_Entries;
+    std::int64_t m_Frame = 1;
+};
+
+} // namespace engine

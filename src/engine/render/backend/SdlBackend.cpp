@@ -1,0 +1,269 @@
+#include "engine/render/backend/SdlBackend.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/backend/RenderBackend.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
+constexpr Pixel kBarColor{0x18, 0x20, 0x2a, 0xff};
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+
+template <class Handle>
+Handle* Checked(Handle* handle, std::string_view what)
+{
+    if (!handle)
+        throw std::runtime_error(fmt::format("cannot create {}: {}", what, SDL_GetError()));
+    return handle;
+}
+
+SDL_Rect ToSdl(const PixelRect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+int Nearest(float value)
+{
+    return int(std::floor(value + 0.5f));
+}
+
+struct SdlTexture final : Texture {
+    SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap)
+        : handle(
+              Checked(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+                      "a texture")),
+          size(bitmap.width, bitmap.height)
+    {
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        Update(0, 0, bitmap);
+    }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override { SDL_DestroyTexture(handle); }
+
+    void Update(int x, int y, const Bitmap& patch) override
+    {
+        const SDL_Rect place{x, y, patch.width, patch.height};
+        SDL_UpdateTexture(handle, &place, patch.pixels.data(), patch.width * int(sizeof(Pixel)));
+        opaque = opaque && patch.IsOpaque();
+    }
+
+    SDL_Texture* handle;
+    Vec2 size;
+    bool opaque = true;
+};
+
+// One axis of an upright copy, in whole texels and whole pixels.
+struct CopySpan {
+    int source = 0;
+    int sourceLength = 0;
+    int place = 0;
+    int placeLength = 0;
+};
+
+// Leaves out the texels beyond the clip, since the software renderer scales all it is given before it clips.
+CopySpan FitSpan(float fromTexel, float toTexel, float fromPixel, float toPixel, int clipStart, int clipLength)
+{
+    const float texelsPerPixel = (toTexel - fromTexel) / (toPixel - fromPixel);
+    const auto texelAt = [&](int pixel) { return fromTexel + (float(pixel) - fromPixel) * texelsPerPixel; };
+    const auto pixelAt = [&](float texel) {
+        return texelsPerPixel == 0 ? fromPixel : fromPixel + (texel - fromTexel) / texelsPerPixel;
+    };
+    if (std::abs(toTexel - fromTexel) < 1) {
+        const auto [start, end] = std::minmax({Nearest(fromPixel), Nearest(toPixel)});
+        return {int(std::min(fromTexel, toTexel)), 1, start, end - start};
+    }
+    const auto [clipLow, clipHigh] = std::minmax({texelAt(clipStart), texelAt(clipStart + clipLength)});
+    const float low = std::max(std::min(fromTexel, toTexel), std::floor(clipLow));
+    const float high = std::min(std::max(fromTexel, toTexel), std::ceil(clipHigh));
+    const auto [start, end] = std::minmax({Nearest(pixelAt(low)), Nearest(pixelAt(high))});
+    return {Nearest(low), Nearest(high) - Nearest(low), start, end - start};
+}
+
+class SdlBackend final : public RenderBackend {
+public:
+    explicit SdlBackend(SDL_Window* window)
+    {
+        // SDL joins neighbouring draws of one texture into one call.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        m_Renderer = Checked(SDL_CreateRenderer(window, -1, 0), "a renderer");
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m_Renderer, &info);
+        m_IsSoftware = info.flags & SDL_RENDERER_SOFTWARE;
+    }
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend() override { SDL_DestroyRenderer(m_Renderer); }
+
+    std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override
+    {
+        return std::make_unique<SdlTexture>(m_Renderer, bitmap);
+    }
+
+    PixelRect BeginFrame(Pixel background) override
+    {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+        m_Screen = Letterbox(width, height);
+
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        SDL_SetRenderDrawColor(m_Renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(m_Renderer);
+        const int right = m_Screen.x + m_Screen.width;
+        const int bottom = m_Screen.y + m_Screen.height;
+        const std::array<SDL_Rect, 4> bars{{{0, 0, m_Screen.x, height},
+                                            {right, 0, width - right, height},
+                                            {0, 0, width, m_Screen.y},
+                                            {0, bottom, width, height - bottom}}};
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+        for (const SDL_Rect& bar : bars) {
+            if (!SDL_RectEmpty(&bar))
+                SDL_RenderFillRect(m_Renderer, &bar);
+        }
+        return m_Screen;
+    }
+
+    void SetClip(const PixelRect& clip) override
+    {
+        m_Clip = ToSdl(clip);
+        SDL_RenderSetClipRect(m_Renderer, &m_Clip);
+    }
+
+    void DrawQuad(Texture* texture, const PixelQuad& quad, Blend blend) override
+    {
+        auto* picture = static_cast<SdlTexture*>(texture);
+        const bool hidesAll = (!picture || picture->opaque) && quad[0].rgba[3] == 255 && blend == Blend::Normal;
+        SetBlendMode(picture, hidesAll ? SDL_BLENDMODE_NONE : BlendMode(blend));
+        if (!m_IsSoftware || !Copy(picture, quad))
+            Geometry(picture, quad, kQuadIndices);
+    }
+
+    void DrawTriangles(Texture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
+                       Blend blend) override
+    {
+        auto* picture = static_cast<SdlTexture*>(texture);
+        SetBlendMode(picture, BlendMode(blend));
+        Geometry(picture, vertices, indices);
+    }
+
+    Bitmap ReadScreen() override
+    {
+        Bitmap screen(m_Screen.width, m_Screen.height);
+        const SDL_Rect area = ToSdl(m_Screen);
+        if (SDL_RenderReadPixels(m_Renderer, &area, kPixelFormat, screen.pixels.data(),
+                                 screen.width * int(sizeof(Pixel))))
+            throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+        for (Pixel& pixel : screen.pixels)
+            pixel.a = 255;
+        return screen;
+    }
+
+    void Present() override { SDL_RenderPresent(m_Renderer); }
+
+private:
+    static SDL_BlendMode BlendMode(Blend blend)
+    {
+        return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    }
+
+    void SetBlendMode(SdlTexture* picture, SDL_BlendMode mode)
+    {
+        if (picture)
+            SDL_SetTextureBlendMode(picture->handle, mode);
+        else
+            SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+    }
+
+    void Geometry(SdlTexture* picture, std::span<const PixelVertex> vertices, std::span<const int> indices)
+    {
+        constexpr int kStride = sizeof(PixelVertex);
+        const PixelVertex& first = vertices.front();
+        SDL_RenderGeometryRaw(m_Renderer, picture ? picture->handle : nullptr, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x, kStride,
+                              int(vertices.size()), indices.data(), int(indices.size()), sizeof(int));
+    }
+
+    // The software renderer's triangles are slow and unsmoothed, so it gets rectangles as copies. False if the quad is
+    // not one that it can copy.
+    bool Copy(SdlTexture* picture, const PixelQuad& quad)
+    {
+        const Vec2 across = quad[1].position - quad[0].position;
+        const Vec2 down = quad[3].position - quad[0].position;
+        const bool isUpright = std::abs(across.y) < 0.5f && std::abs(down.x) < 0.5f;
+        const bool isSheared = std::abs(glm::dot(across, down)) > 0.02f * glm::length(across) * glm::length(down);
+        if (!isUpright && (isSheared || !picture))
+            return false;
+
+        const auto [r, g, b, a] = quad[0].rgba;
+        if (picture) {
+            SDL_SetTextureColorMod(picture->handle, r, g, b);
+            SDL_SetTextureAlphaMod(picture->handle, a);
+        } else {
+            SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
+        }
+        if (isUpright)
+            CopyUpright(picture, quad[0], quad[2]);
+        else
+            CopyTurned(*picture, quad, across, down);
+        return true;
+    }
+
+    void CopyUpright(SdlTexture* picture, const PixelVertex& from, const PixelVertex& to)
+    {
+        if (from.position.x == to.position.x || from.position.y == to.position.y)
+            return;
+        const Vec2 size = picture ? picture->size : Vec2(0);
+        const CopySpan x =
+            FitSpan(from.uv.x * size.x, to.uv.x * size.x, from.position.x, to.position.x, m_Clip.x, m_Clip.w);
+        const CopySpan y =
+            FitSpan(from.uv.y * size.y, to.uv.y * size.y, from.position.y, to.position.y, m_Clip.y, m_Clip.h);
+        const SDL_Rect source{x.source, y.source, x.sourceLength, y.sourceLength};
+        const SDL_Rect place{x.place, y.place, x.placeLength, y.placeLength};
+        if (SDL_RectEmpty(&source) || SDL_RectEmpty(&place))
+            return;
+        const int flip = (to.position.x < from.position.x ? SDL_FLIP_HORIZONTAL : 0) |
+                         (to.position.y < from.position.y ? SDL_FLIP_VERTICAL : 0);
+        if (picture)
+            SDL_RenderCopyEx(m_Renderer, picture->handle, &source, &place, 0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderFillRect(m_Renderer, &place);
+    }
+
+    void CopyTurned(SdlTexture& picture, const PixelQuad& quad, Vec2 across, Vec2 down)
+    {
+        const Vec2 from = quad[0].uv * picture.size;
+        const Vec2 to = quad[2].uv * picture.size;
+        const SDL_Rect source{Nearest(from.x), Nearest(from.y), Nearest(to.x - from.x), Nearest(to.y - from.y)};
+        const Vec2 size{glm::length(across), glm::length(down)};
+        const Vec2 corner = (quad[0].position + quad[2].position - size) / 2.f;
+        const SDL_FRect place{corner.x, corner.y, size.x, size.y};
+        const bool isMirrored = across.x * down.y < across.y * down.x;
+        const double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+        SDL_RenderCopyExF(m_Renderer, picture.handle, &source, &place, degrees, nullptr,
+                          isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+
+    SDL_Renderer* m_Renderer = nullptr;
+    bool m_IsSoftware = false;
+    PixelRect m_Screen;
+    SDL_Rect m_Clip{};
+};
+
+} // namespace
+
+std::unique_ptr<RenderBackend> CreateSdlBackend(SDL_Window* window)
+{
+    return std::make_unique<SdlBackend>(window);
+}
+
+} // namespace engine
