@@ -161,7 +161,7 @@ class Expander:
             inner_id, dot, inner_name = name.partition(".")
             if name in values:
                 values[name] = value
-            elif dot:
+            elif dot and inner_id.islower():
                 inner.setdefault(inner_id, {})[inner_name] = value
             else:
                 given[name] = value

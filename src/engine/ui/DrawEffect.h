@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// A component that changes how its object and all below it are drawn, and nothing else: touches, layout and tweens
+// never see it.
+class DrawEffect {
+public:
+    virtual float DrawnScale() const { return 1; }
+    virtual float DrawnOpacity() const { return 1; }
+
+protected:
+    ~DrawEffect() = default;
+};
+
+} // namespace engine
