@@ -47,8 +47,7 @@ private:
 
 } // namespace
 
-Application::Application(std::string title, Window::Kind kind)
-    : m_Title(std::move(title)), m_Kind(kind), m_Lock(Folders::Data())
+Application::Application(std::string title) : m_Title(std::move(title)), m_Lock(Folders::Data())
 {
     if (m_Lock.IsHeldElsewhere())
         throw std::runtime_error("the game is already running with the saves in " + Folders::Data().string());
@@ -59,24 +58,23 @@ Application::~Application()
     Audio::CloseDevice();
 }
 
-Window& Application::OpenWindow()
+Renderer& Application::OpenWindow(Window::Kind kind)
 {
-    if (!m_Window)
-        m_Window = std::make_unique<Window>(m_Kind, m_Title);
-    return *m_Window;
-}
-
-Renderer& Application::GetRenderer()
-{
-    if (!m_Renderer)
-        m_Renderer = std::make_unique<Renderer>(OpenWindow().Backend());
+    if (!m_Renderer || kind != m_Kind) {
+        m_Renderer.reset();
+        m_Window.reset();
+        m_Kind = kind;
+        m_Window = std::make_unique<Window>(kind, m_Title);
+        m_Renderer = std::make_unique<Renderer>(m_Window->Backend());
+    }
     return *m_Renderer;
 }
 
 void Application::Run(const std::function<void()>& start)
 {
     CatchStopSignals();
-    Window& window = OpenWindow();
+    Renderer& renderer = OpenWindow(Window::Kind::Player);
+    Window& window = *m_Window;
     Audio::OpenDevice();
     start();
 
@@ -89,7 +87,7 @@ void Application::Run(const std::function<void()>& start)
         SetFocus(window.IsVisible());
         if (window.IsVisible()) {
             World::Step(seconds);
-            GetRenderer().DrawFrame();
+            renderer.DrawFrame();
         } else {
             // The time spent hidden is an absence, not one long frame.
             pacer = {};

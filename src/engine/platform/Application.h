@@ -18,12 +18,11 @@ public:
     static constexpr int kFrameRate = 30;
 
     // Throws if another game is using the data folder.
-    Application(std::string title, Window::Kind kind);
+    explicit Application(std::string title);
     ~Application();
 
-    // Throws when there is no display.
-    Window& OpenWindow();
-    Renderer& GetRenderer();
+    // Opens a window of that kind in place of any other, and answers what draws into it. Throws without a display.
+    Renderer& OpenWindow(Window::Kind kind);
 
     // Opens the window and the sound card, starts the game, and runs frames in real time until the window is closed or
     // a signal asks to stop.
@@ -36,7 +35,7 @@ public:
 
 private:
     std::string m_Title;
-    Window::Kind m_Kind;
+    Window::Kind m_Kind{};
     InstanceLock m_Lock;
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<Renderer> m_Renderer;

@@ -1,0 +1,23 @@
+# The developer's tools, and the scenario tests that playtest runs.
+
+# All of playtest but its command line is a library, through which the unit tests drive the real game too.
+find_package(CLI11 REQUIRED)
+file(GLOB_RECURSE playtest_sources CONFIGURE_DEPENDS tools/playtest/*.cpp)
+list(FILTER playtest_sources EXCLUDE REGEX "/Main\\.cpp$")
+add_library(playtest_library OBJECT ${playtest_sources})
+target_include_directories(playtest_library PUBLIC tools)
+target_link_libraries(playtest_library PUBLIC game)
+acorn_target(playtest_library)
+
+add_executable(playtest tools/playtest/Main.cpp)
+target_include_directories(playtest PRIVATE tests)
+target_link_libraries(playtest PRIVATE engine game playtest_library CLI11::CLI11)
+
+# A scenario's pictures land in scenarios/ in the build folder.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/scenarios)
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)
+foreach(scenario ${scenarios})
+    cmake_path(GET scenario STEM name)
+    add_test(NAME Scenario.${name} COMMAND playtest ${scenario} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/scenarios)
+    set_tests_properties(Scenario.${name} PROPERTIES LABELS scenario)
+endforeach()

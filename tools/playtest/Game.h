@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+#include "engine/scene/Component.h"
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+namespace engine {
+class ManualClock;
+}
+
+namespace playtest {
+
+using namespace engine;
+
+// Something that a player would notice, or a step that cannot be carried out.
+class Failure : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct Options {
+    std::uint64_t seed = 1;
+    std::string language = "en";
+    std::string clock = "2027-01-04T09:00:00";
+    // Runs just before the game starts: the place for a test to put saves or stand-in services.
+    std::function<void()> prepare;
+};
+
+// The real game without a window, on clocks that move only with its frames. There can be one in a process. Points are
+// in screen space, y up, and whatever goes wrong throws Failure.
+class Game {
+public:
+    // Starts the game on the present data folder, and runs it until it can be played.
+    explicit Game(const Options& options = {});
+
+    // Time.
+    void Step();
+    void Wait(double seconds);
+    void WaitUntil(const std::function<bool()>& condition, double patience);
+    void Away(double seconds);
+    // As closing the window does.
+    void Close();
+
+    // Real touches. An object is named as FindObject takes it, and the camera pans to one of the town's first.
+    void Tap(std::string_view path);
+    void Tap(Target object);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+
+    // Writes the picture even when a label then fails it.
+    void Shot(const std::filesystem::path& file);
+    Renderer& OpenWindow(Window::Kind kind) { return m_Application.OpenWindow(kind); }
+
+    std::uint64_t Seed() const { return m_Seed; }
+
+private:
+    // Fails on an error that the engine has caught, or a missing asset.
+    void CheckHealth();
+
+    Application m_Application;
+    std::shared_ptr<ManualClock> m_Clock;
+    std::uint64_t m_Seed;
+    int m_KnownErrors;
+    std::size_t m_KnownMissing;
+};
+
+} // namespace playtest
