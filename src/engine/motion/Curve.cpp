@@ -1,6 +1,7 @@
 #include "engine/motion/Curve.h"
 
 #include "engine/motion/KeyText.h"
+#include "engine/scene/ParseValue.h"
 
 #include <algorithm>
 
@@ -10,7 +11,8 @@ Curve Curve::Parse(std::string_view text)
 {
     Curve curve;
     for (const KeyText& written : SplitKeys(text)) {
-        Key key{written.time, written.Number(0)};
+        Key key{written.time};
+        ParseValue(written.value, key.value);
         if (!curve.IsEmpty()) {
             Key& previous = curve.m_Keys.back();
             previous.outTangent = key.inTangent = (key.value - previous.value) / (key.time - previous.time);

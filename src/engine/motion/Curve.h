@@ -30,4 +30,9 @@ private:
     std::vector<Key> m_Keys;
 };
 
+inline void ParseValue(std::string_view text, Curve& curve)
+{
+    curve = Curve::Parse(text);
+}
+
 } // namespace engine

@@ -46,6 +46,20 @@ float In(Shape shape, float t, float overshoot)
     return t;
 }
 
+Ease EaseNamed(std::string_view name)
+{
+    if (name == "Linear")
+        return Ease::Linear;
+    if (name == "Step")
+        return Ease::Step;
+    for (int index = 0; index < static_cast<int>(kShapeNames.size()) * kSides; ++index) {
+        const std::string_view side = kSideNames[index % kSides];
+        if (name.starts_with(side) && name.substr(side.size()) == kShapeNames[index / kSides])
+            return static_cast<Ease>(kFirstShaped + index);
+    }
+    throw std::invalid_argument(fmt::format("no ease is called \"{}\"", name));
+}
+
 } // namespace
 
 float Eased(Ease ease, float t, float overshoot)
@@ -64,18 +78,9 @@ float Eased(Ease ease, float t, float overshoot)
     return t;
 }
 
-Ease ParseEase(std::string_view name)
+void ParseValue(std::string_view name, Ease& ease)
 {
-    if (name == "Linear")
-        return Ease::Linear;
-    if (name == "Step")
-        return Ease::Step;
-    for (int index = 0; index < static_cast<int>(kShapeNames.size()) * kSides; ++index) {
-        const std::string_view side = kSideNames[index % kSides];
-        if (name.starts_with(side) && name.substr(side.size()) == kShapeNames[index / kSides])
-            return static_cast<Ease>(kFirstShaped + index);
-    }
-    throw std::invalid_argument(fmt::format("no ease is called \"{}\"", name));
+    ease = EaseNamed(name);
 }
 
 } // namespace engine

@@ -37,7 +37,7 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 // The progress at `t`: exactly 0 up to 0, and exactly 1 from 1 on.
 float Eased(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
-// Throws for a name that is not one of the above.
-Ease ParseEase(std::string_view name);
+// Lets templates name an ease.
+void ParseValue(std::string_view name, Ease& ease);
 
 } // namespace engine

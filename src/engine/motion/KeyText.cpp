@@ -1,73 +1,45 @@
 #include "engine/motion/KeyText.h"
 
+#include "engine/scene/ParseValue.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separators)
-{
-    std::vector<std::string_view> pieces;
-    for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        pieces.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
-    return pieces;
-}
-
-float ToNumber(std::string_view word)
-{
-    float number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number))
-        throw std::invalid_argument(fmt::format("\"{}\" is not a number", word));
-    return number;
-}
-
 KeyText ReadKey(std::string_view text)
 {
     KeyText key;
-    const size_t colon = text.find(':');
-    if (colon != text.npos) {
-        const auto time = Split(text.substr(0, colon), kBlanks);
-        if (time.size() != 1)
-            throw std::invalid_argument(fmt::format("the key \"{}\" needs one time", text));
-        key.time = ToNumber(time[0]);
+    if (const size_t colon = text.find(':'); colon != text.npos) {
+        const auto time = SplitWords(text.substr(0, colon));
+        ParseValue(time.size() == 1 ? time[0] : text, key.time);
+        text.remove_prefix(colon + 1);
     }
-    key.words = Split(colon == text.npos ? text : text.substr(colon + 1), kBlanks);
-    if (key.words.empty())
-        throw std::invalid_argument(fmt::format("the key \"{}\" has no value", text));
-    if (key.words.size() > 1 && key.words.back()[0] >= 'A' && key.words.back()[0] <= 'Z') {
-        key.ease = ParseEase(key.words.back());
-        key.words.pop_back();
+    auto words = SplitWords(text);
+    if (words.empty())
+        throw std::invalid_argument(fmt::format("the key at {} has no value", key.time));
+    if (words.size() > 1 && words.back()[0] >= 'A' && words.back()[0] <= 'Z') {
+        ParseValue(words.back(), key.ease.emplace());
+        words.pop_back();
     }
+    key.value = {words.front().begin(), words.back().end()};
     return key;
 }
 
 } // namespace
 
-float KeyText::Number(size_t word) const
-{
-    if (word >= words.size())
-        throw std::invalid_argument(fmt::format("the key at {} needs {} numbers", time, word + 1));
-    return ToNumber(words[word]);
-}
-
 std::vector<KeyText> SplitKeys(std::string_view text)
 {
     std::vector<KeyText> keys;
-    for (const std::string_view piece : Split(text, ",")) {
-        KeyText key = ReadKey(piece);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const KeyText key = ReadKey(text.substr(start, end - start));
         if (!keys.empty() && key.time <= keys.back().time)
             throw std::invalid_argument(fmt::format("the keys \"{}\" are not in order of time", text));
-        keys.push_back(std::move(key));
+        keys.push_back(key);
+        start = end + 1;
     }
     return keys;
 }

@@ -8,17 +8,14 @@
 
 namespace engine {
 
-// One key of the notation "time: value [ease], ..." (docs/motion.md), its value still in words.
+// One key of the notation "time: value [ease], ..." (docs/motion.md), its value still as written.
 struct KeyText {
     float time = 0;
-    std::vector<std::string_view> words;
+    std::string_view value;
     std::optional<Ease> ease;
-
-    // Throws when there is no such word, or it is not a number.
-    float Number(size_t word) const;
 };
 
-// Throws for keys that are malformed or out of order. The words point into `text`.
+// Throws for keys that are malformed or out of order. The values point into `text`.
 std::vector<KeyText> SplitKeys(std::string_view text);
 
 } // namespace engine
