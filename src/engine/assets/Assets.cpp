@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -25,10 +26,14 @@ std::deque<RecentBundle> recentBundles;
 std::deque<std::shared_ptr<const void>> recentAssets;
 std::vector<std::string> missing;
 
-std::shared_ptr<Bundle> OpenRecent(std::string name)
+std::filesystem::path FileOf(std::string_view name)
 {
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    const std::filesystem::path file = BundleFolder() / name;
+    return BundleFolder() / (name == BuildSettings::kPlatformName ? std::string(name) : ToLower(name));
+}
+
+std::shared_ptr<Bundle> OpenRecent(std::string_view name)
+{
+    const std::filesystem::path file = FileOf(name);
     if (const auto found = std::ranges::find(recentBundles, file, &RecentBundle::file); found != recentBundles.end())
         return found->bundle;
 
@@ -57,7 +62,13 @@ std::filesystem::path BundleFolder()
 
 std::shared_ptr<Bundle> OpenBundle(std::string_view name)
 {
-    return Bundle::Open(BundleFolder() / name, BuildSettings::KeyByte());
+    return Bundle::Open(FileOf(name), BuildSettings::KeyByte());
+}
+
+bool HasBundle(std::string_view name)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(FileOf(name), ignored);
 }
 
 std::shared_ptr<const void> Resolve(std::string_view reference, const AssetKind& kind)
@@ -66,7 +77,7 @@ std::shared_ptr<const void> Resolve(std::string_view reference, const AssetKind&
         return nullptr;
     const size_t slash = reference.find('/');
     const std::string_view name = slash == std::string_view::npos ? reference : reference.substr(slash + 1);
-    const std::shared_ptr<Bundle> bundle = OpenRecent(std::string(reference.substr(0, slash)));
+    const std::shared_ptr<Bundle> bundle = OpenRecent(reference.substr(0, slash));
     std::shared_ptr<const void> asset = bundle ? bundle->Share(name, kind) : nullptr;
     if (!asset)
         NoteMissing(std::string(reference));
@@ -95,6 +106,11 @@ void NoteMissing(std::string reference)
         return;
     Log::Warning("missing asset " + reference);
     missing.push_back(std::move(reference));
+}
+
+void NoteMissing(std::string_view bundle, std::string_view name)
+{
+    NoteMissing(std::string(bundle).append("/").append(name));
 }
 
 const std::vector<std::string>& Missing()

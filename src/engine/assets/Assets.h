@@ -5,9 +5,10 @@
 // Finds assets for those who keep no bundle open themselves, and remembers the ones that were not there.
 namespace engine::Assets {
 
-// The folder of the bundle files, and the bundle of that name in it (null if it cannot be opened).
+// The folder of the bundle files, and the bundle of that name in it, whatever its case (null if it cannot be opened).
 std::filesystem::path BundleFolder();
 std::shared_ptr<Bundle> OpenBundle(std::string_view name);
+bool HasBundle(std::string_view name);
 
 // The asset that "bundle/name" refers to; a bare "name" is looked for in the bundle of the same name. An empty
 // reference gives null, and so does a missing asset, which is noted.
@@ -27,6 +28,7 @@ std::optional<std::string> LoadResourceText(std::string_view path);
 
 // The game goes on without a missing asset, but a test should not: each is listed once, in the order they were met.
 void NoteMissing(std::string reference);
+void NoteMissing(std::string_view bundle, std::string_view name);
 const std::vector<std::string>& Missing();
 
 } // namespace engine::Assets

@@ -50,6 +50,26 @@ Bundle::~Bundle()
     zip_discard(m_Archive);
 }
 
+std::shared_ptr<const void> Bundle::Load(std::string_view name, const AssetKind& kind)
+{
+    std::shared_ptr<const void> asset = Share(name, kind);
+    if (asset)
+        m_Held.emplace(asset.get(), asset);
+    return asset;
+}
+
+std::vector<std::shared_ptr<const void>> Bundle::LoadAll(const AssetKind& kind)
+{
+    std::vector<std::shared_ptr<const void>> assets;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(m_Archive, 0); ++index) {
+        const char* entry = zip_get_name(m_Archive, index, 0);
+        if (const std::string_view file = entry ? entry : ""; file.ends_with(kind.extension))
+            assets.push_back(Load(file.substr(0, file.size() - kind.extension.size()), kind));
+    }
+    std::erase(assets, nullptr);
+    return assets;
+}
+
 std::shared_ptr<const void> Bundle::Share(std::string_view name, const AssetKind& kind) const
 {
     const std::string key = fmt::format("{}/{} {}", m_File.native(), name, kind.type.name());
@@ -73,17 +93,6 @@ std::optional<size_t> Bundle::SizeOf(std::string_view name, std::string_view ext
     if (zip_stat(m_Archive, fmt::format("{}{}", name, extension).c_str(), 0, &status) != 0)
         return std::nullopt;
     return status.size;
-}
-
-std::vector<std::string> Bundle::Names(std::string_view extension) const
-{
-    std::vector<std::string> names;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(m_Archive, 0); ++index) {
-        const char* entry = zip_get_name(m_Archive, index, 0);
-        if (const std::string_view file = entry ? entry : ""; file.ends_with(extension))
-            names.emplace_back(file.substr(0, file.size() - extension.size()));
-    }
-    return names;
 }
 
 std::optional<std::string> Bundle::Read(std::string_view name, std::string_view extension) const

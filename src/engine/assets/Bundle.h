@@ -36,6 +36,15 @@ struct AssetKind {
     {
         return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(asset));
     }
+
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Cast(const std::vector<std::shared_ptr<const void>>& assets)
+    {
+        std::vector<std::shared_ptr<T>> typed;
+        for (const auto& asset : assets)
+            typed.push_back(Cast<T>(asset));
+        return typed;
+    }
 };
 
 // An open file of named assets. It holds what was loaded from it until it closes; an asset that is still in use
@@ -53,24 +62,14 @@ public:
     const std::string& Name() const { return m_Name; }
 
     // Null if there is no such asset of that type. A malformed one throws.
+    std::shared_ptr<const void> Load(std::string_view name, const AssetKind& kind);
     template <class T>
     std::shared_ptr<T> Load(std::string_view name)
     {
-        auto asset = Share(name, AssetKind::Of<T>());
-        if (asset)
-            m_Held[asset.get()] = asset;
-        return AssetKind::Cast<T>(asset);
+        return AssetKind::Cast<T>(Load(name, AssetKind::Of<T>()));
     }
-
     // Every asset of a type, in the bundle's order.
-    template <class T>
-    std::vector<std::shared_ptr<T>> LoadAll()
-    {
-        std::vector<std::shared_ptr<T>> assets;
-        for (const std::string& name : Names(AssetKind::Of<T>().extension))
-            assets.push_back(Load<T>(name));
-        return assets;
-    }
+    std::vector<std::shared_ptr<const void>> LoadAll(const AssetKind& kind);
 
     // Loads without holding on to the result.
     std::shared_ptr<const void> Share(std::string_view name, const AssetKind& kind) const;
@@ -80,7 +79,6 @@ public:
 private:
     Bundle(zip* archive, std::filesystem::path file);
 
-    std::vector<std::string> Names(std::string_view extension) const;
     std::optional<std::string> Read(std::string_view name, std::string_view extension) const;
 
     zip* m_Archive;
