@@ -67,7 +67,7 @@ TEST(Fuzz, JsonReader)
         'name': "\u5e97\ud83d\ude00\n", "gold": 2e30, "price": 12.5000000, "opened": "2027-01-04T09:00:00",
         "record": null, /* lists */ "sunny": [true, false], "weights": {"figs": [1, 0.5]}, "x": [[{}], 20e-1]}])";
     Fuzz<JsonError>({json.begin(), json.end()}, "{}[],:\"'\\/*-+.eEu019", [](const Bytes& bytes) {
-        JsonMapper::ToObject<List<Market>>({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        JsonMapper::ToObject<std::deque<Market>>({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     });
 }
 

@@ -53,11 +53,11 @@ TEST(Json, ReadsATreeWithCommentsQuotesAndEscapes)
 
 TEST(Json, MapsMembersByExactNameAndKeepsTheOtherDefaults)
 {
-    const auto markets = JsonMapper::ToObject<List<Market>>(R"([{}, {
+    const auto markets = JsonMapper::ToObject<std::deque<Market>>(R"([{}, {
         "Day": 9, "extra": [{"day": 9}], "visitors": 3, "tax": 2, "area": 0.2500000, "name": null, "season": 3,
         "gold": 1000000000000000000000000000000, "takings": [1, 4000000000, 2e3], "opened": "2027-01-04",
         "price": 0.1000000, "record": 8, "weights": {"figs": [1, 0.5]}}])");
-    ASSERT_EQ(markets.Count(), 2);
+    ASSERT_EQ(markets.size(), 2u);
     EXPECT_EQ(markets[0].name, "unnamed");
     const Market& market = markets[1];
     EXPECT_EQ(std::tie(market.day, market.visitors, market.tax, market.area), std::tuple(1, 3, 2.0f, 0.25));
