@@ -10,4 +10,5 @@ from .story import COMICS
 from .text import Text
 from .towns import RANKS, SHOPS, SLOTS, TOWNS
 
-__all__ = ["BOSSES", "COMICS", "CUSTOMERS", "MANAGERS", "RANKS", "RESEARCH", "SHOPS", "SLOTS", "SPEAKERS", "TOWNS", "Text"]
+__all__ = ["BOSSES", "COMICS", "CUSTOMERS", "MANAGERS", "RANKS", "RESEARCH", "SHOPS", "SLOTS", "SPEAKERS", "TOWNS",
+           "Text"]

@@ -52,7 +52,8 @@ def tables():
         iapFreeItem=4 * 3600, iapFreeItemNum=10, diamondConfirm=1, ESServiceDiableCount=2,
 
         # Hints and displays.
-        goldLengthShow=0, goldDisplayLength=1, newEnabled=1, buildProcessEnabled=1, TitleImgColor=0.2, metroRateTips=0.8,
+        goldLengthShow=0, goldDisplayLength=1, newEnabled=1, buildProcessEnabled=1, TitleImgColor=0.2,
+                             metroRateTips=0.8,
         aiNumPop=4, aiNumPopCtnTime=4, aiNumPopCdTime=20, plantShopTipsNum=100, plantShopTipsMinNum=20,
         tipsCooldown=300, tipsTriggerTime=30,
 

@@ -23,7 +23,8 @@ OUTCOME_FACTORS = (0, 1, 2)
 # Who asks, for what, what they give back, the request and the thanks.
 FAVOURS = [
     ("rabbit", Reward.GOLD, [Reward.EXP],
-     Text("I've brought the family for the day. Could you help with forty-one return tickets?", "我带全家来玩一天。能帮忙买四十一张回程票吗？"),
+     Text("I've brought the family for the day. Could you help with forty-one return tickets?",
+          "我带全家来玩一天。能帮忙买四十一张回程票吗？"),
      Text("Forty-three, as it turns out. We'll tell all our cousins!", "结果是四十三张。我们会告诉所有表亲的！")),
     ("rabbit", Reward.GOODS, [Reward.GOLD],
      Text("The school fair is tomorrow and our stall is bare. Any stock to spare?", "学校明天办义卖，我们的摊位还空着。有多余的货吗？"),

@@ -23,6 +23,7 @@ def _car_load(n, prices):
 def tables():
     return {
         "PlantShopNum": numbered(_production(*row) for row in enumerate(prices_by_town("production"))),
-        "PlantCarNum": numbered(dict(carNum=n + 1, carNumGold=prices) for n, prices in enumerate(prices_by_town("cars"))),
+        "PlantCarNum": numbered(dict(carNum=n + 1, carNumGold=prices)
+                                for n, prices in enumerate(prices_by_town("cars"))),
         "PlantCarCapacity": numbered(_car_load(*row) for row in enumerate(prices_by_town("car_load"))),
     }

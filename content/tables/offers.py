@@ -35,12 +35,15 @@ GOLD_PACKS = [(2, 20, 0), (5, 45, POPULAR), (10, 80, 0), (20, 150, BEST_VALUE)] 
 
 # Level, manager, minutes of takings, diamonds, research points, announcement.
 GIFTS = [
-    (19, 21, 3, 20, 20, Text("{0} has followed us all the way from the meadow, and brought a hamper!", "{0}从草甸一路跟了过来，还带着一篮礼物！")),
-    (34, 19, 4, 30, 40, Text("{0} just stepped off the train with a parcel and a job application!", "{0}刚下火车，带着一个包裹和一封求职信！")),
+    (19, 21, 3, 20, 20,
+     Text("{0} has followed us all the way from the meadow, and brought a hamper!", "{0}从草甸一路跟了过来，还带着一篮礼物！")),
+    (34, 19, 4, 30, 40,
+     Text("{0} just stepped off the train with a parcel and a job application!", "{0}刚下火车，带着一个包裹和一封求职信！")),
     (49, 20, 5, 40, 60, Text("{0} spotted our lights from miles away and has come to help!", "{0}老远就望见了我们的灯火，特地赶来帮忙！")),
 ]
 
-WHEEL = [(Reward.GOLD, 2, 40), (Reward.DIAMONDS, 8, 20), (Reward.RESEARCH, 1, 25), (Reward.GOLD, 5, 15)]  # kind, amount, weight
+WHEEL = [(Reward.GOLD, 2, 40), (Reward.DIAMONDS, 8, 20), (Reward.RESEARCH, 1, 25),
+         (Reward.GOLD, 5, 15)]  # kind, amount, weight
 
 
 def tables():
@@ -56,7 +59,8 @@ def tables():
         "Turntable": numbered(dict(tyep=kind, num=amount, rate=weight) for kind, amount, weight in WHEEL),
         "Invest": [dict(id=0, number=3)],
         "IAPVip": numbered([dict(enable=1, type=0, value=PASS_DIAMONDS, content=PASS_GIFT)]
-                           + [dict(enable=1, type=TIMED_PERK, value=minutes * MINUTE, content=name) for name, minutes in PERKS]),
+                           + [dict(enable=1, type=TIMED_PERK, value=minutes * MINUTE, content=name)
+                              for name, minutes in PERKS]),
         "IAPGift": [dict(id=n, gold=minutes, diamond=diamonds, tech=points, managers=manager, levelCon=level,
                          timeCon=10 * MINUTE, displayTime=23 * HOUR, displayPrice=0, dialog=dialog,
                          iapId=PRODUCTS.index(f"gift {n}"))

@@ -20,7 +20,8 @@ def _ornaments(plan):
     most = MOST_OF_A_KIND[plan.town.id]
     kinds = [
         (Text("Balloon Stand", "气球摊"), STALL_BONUS, 0.125, Payment.GOLD, plan.prices("balloon")),
-        (Text("Ice Cream Cart", "冰淇淋车"), Text("Each one takes {0}% off capacity and storage prices.", "每座使容量和仓库升级便宜{0}%。"),
+        (Text("Ice Cream Cart", "冰淇淋车"),
+         Text("Each one takes {0}% off capacity and storage prices.", "每座使容量和仓库升级便宜{0}%。"),
          0.05, Payment.GOLD, plan.prices("ice_cream")),
         (Text("Hot Dog Stall", "热狗摊"), STALL_BONUS, 0.25, Payment.DIAMONDS, [15, 30, 45]),
         # The game subtracts this one from the walking speed.

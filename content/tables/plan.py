@@ -104,7 +104,8 @@ class TownPlan:
     def goods(self, shop):
         """By goods id: (what it adds to the unit price, what it costs)."""
         costs = {purchase.good: purchase.price for purchase in self.purchases if purchase.shop == shop}
-        return {good: (tidy(self.shop_prices[shop] * step), costs[good] if good else 0) for good, step, _ in GOODS_LADDER}
+        return {good: (tidy(self.shop_prices[shop] * step), costs[good] if good else 0)
+                for good, step, _ in GOODS_LADDER}
 
     def smiles(self, shop):
         if shop == 0:
@@ -124,7 +125,8 @@ class TownPlan:
             for kind in ("capacity", "storage"):
                 for n in range(1, curves.SHOP_UPGRADES + 1):
                     yield Purchase(kind, opens + span * (n / curves.SHOP_UPGRADES) ** 1.4, shop)
-        for kind, dues in (("train", pace.TRAIN_DUE), ("station", pace.STATION_DUE), ("production", pace.PRODUCTION_DUE),
+        for kind, dues in (("train", pace.TRAIN_DUE), ("station", pace.STATION_DUE),
+                           ("production", pace.PRODUCTION_DUE),
                            ("cars", pace.CARS_DUE), ("car_load", pace.CAR_LOAD_DUE), ("balloon", pace.BALLOON_DUE),
                            ("ice_cream", pace.ICE_CREAM_DUE)):
             yield from (Purchase(kind, due) for due in dues)

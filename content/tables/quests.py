@@ -61,7 +61,8 @@ def _progress(goal, plan, stage, rank):
     if goal in _IN_EVERY_TOWN:
         return len(plan.bought(_IN_EVERY_TOWN[goal], stage))
     if goal == Quest.ORNAMENTS:
-        return sum(min(len(plan.bought(kind, stage)), MOST_OF_A_KIND[plan.town.id]) for kind in ("balloon", "ice_cream"))
+        return sum(min(len(plan.bought(kind, stage)), MOST_OF_A_KIND[plan.town.id])
+                   for kind in ("balloon", "ice_cream"))
     upgrades = [purchase.good for purchase in plan.bought("goods", stage)]
     if goal == Quest.NEW_GOODS:
         # A shop's first slot counts as new once it has been raised.

@@ -80,7 +80,8 @@ def tables():
                                      stage="#".join("_".join(map(str, stage)) for stage in stages))
                                 for feat, name, describe, stages in ACHIEVEMENTS),
         "DailyTask": [_daily_task(counter) for counter in range(max(LIVE_DAILY_COUNTERS) + 1)],
-        "DailyTaskReward": numbered(dict(count=points, rewardDiamond=diamonds, rewardGold=0) for points, diamonds in CHESTS),
+        "DailyTaskReward": numbered(dict(count=points, rewardDiamond=diamonds, rewardGold=0)
+                                    for points, diamonds in CHESTS),
         "DailyLoginReward": numbered(dict(type=Payment.DIAMONDS, number=diamonds, resignType=Payment.DIAMONDS,
                                           resignNumber=MAKE_UP_DIAMONDS) for diamonds in SIGN_IN_DIAMONDS),
         "LoginReward": numbered(dict(count=days, type=Payment.DIAMONDS, number=diamonds)

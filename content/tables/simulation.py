@@ -77,11 +77,13 @@ class Town:
             yield self.plots[len(self.shops)]["price"], self.build
         for line, column in LINES.items():
             if self.lines[line] + 1 < len(self.tables[line]):
-                yield self._line(line)[column][self.id], lambda line=line: self.lines.update({line: self.lines[line] + 1})
+                yield (self._line(line)[column][self.id],
+                       lambda line=line: self.lines.update({line: self.lines[line] + 1}))
         for shop in self.shops:
             for slot, rank in enumerate(shop.ranks):
                 if rank < RANKS:
-                    yield shop.goods[slot * RANKS + rank]["pointCost"], lambda shop=shop, slot=slot: shop.raise_slot(slot)
+                    yield (shop.goods[slot * RANKS + rank]["pointCost"], lambda shop=shop,
+                           slot=slot: shop.raise_slot(slot))
             for part, table in (("capacity", "Shop_Capacity"), ("storage", "Shop_StorageCost")):
                 if (level := getattr(shop, part)) < shop.row[part + "Max"]:
                     yield self.tables[table][level][shop.column], lambda s=shop, p=part, n=level: setattr(s, p, n + 1)
@@ -126,7 +128,8 @@ class Town:
         for kind, count in zip(mix["defaultCustomerId"], mix["defaultCustomerCount"]):
             shares[kind] += (1 - drawn) * count / sum(mix["defaultCustomerCount"])
         base = self.tables["Level"][level - 1]["personBlood"]
-        return [(base * kind["coefficient"], share) for kind, share in zip(self.tables["CustomerRank"], shares) if share]
+        return [(base * kind["coefficient"], share) for kind, share in zip(self.tables["CustomerRank"], shares)
+                if share]
 
     @staticmethod
     def _admitted(shop, arrivals, research):

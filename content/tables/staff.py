@@ -91,7 +91,8 @@ def tables():
     return {
         "Direct": managers,
         "DirectServeCD": numbered(dict(num=SERVICE_STEP * step) for step in range(service_steps)),
-        "NpcStudy": numbered((dict(expGold=0, mathPow=0, method=STAR_PRICE_GROWTH ** star) for star in range(STARS)), 1),
+        "NpcStudy": numbered((dict(expGold=0, mathPow=0, method=STAR_PRICE_GROWTH ** star) for star in range(STARS)),
+                             1),
         "Science": [_research(item, awards) for item in RESEARCH],
         "ScienceAward": numbered(dict(type=MANAGER_AWARD, awardNum=manager) for manager in awards),
     }

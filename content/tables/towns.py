@@ -84,8 +84,10 @@ def tables():
         "Train": numbered((dict(number=curves.wave_size(n), cost=prices, view=n // 3)
                            for n, prices in enumerate(prices_by_town("train"))), 1),
         "CustomerPower": [_customer_mix(level, stage) for level, _, stage in LEVELS],
-        "CustomerRank": [dict(customer=kind, coefficient=purse, view=kind) for kind, purse in enumerate(pace.KIND_PURSES)],
+        "CustomerRank": [dict(customer=kind, coefficient=purse, view=kind)
+                         for kind, purse in enumerate(pace.KIND_PURSES)],
         "Boss": _bosses(),
-        "Comic": numbered(dict(hasSubtitle=1, subtitle=comic.subtitle, comic="_".join(page.name for page in comic.pages),
+        "Comic": numbered(dict(hasSubtitle=1, subtitle=comic.subtitle,
+                               comic="_".join(page.name for page in comic.pages),
                                comicText=[page.caption for page in comic.pages], resource="") for comic in COMICS),
     }
