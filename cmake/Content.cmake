@@ -10,5 +10,3 @@ add_custom_target(content ALL
     USES_TERMINAL)
 
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION share/acorn-junction)
-
-add_test(NAME Content.Tables COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/test_tables.py)

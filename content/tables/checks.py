@@ -10,7 +10,8 @@ from catalogue import RANKS, SLOTS
 from pipeline.icons import icon_bodies
 
 from . import pace, simulation
-from .codes import LIVE_DAILY_COUNTERS, TIMED_PERK, Bonus, Feat, GoodsPayment, Pool, Quest, ResearchPayment, Reward, Skill
+from .codes import (LIVE_DAILY_COUNTERS, TIMED_PERK, Bonus, Feat, GoodsPayment, Pool, Quest, ResearchPayment, Reward,
+                    Skill)
 from .schema import KINDS_IN_MIX
 
 DRAWN_KINDS = 18
@@ -138,7 +139,8 @@ def _first_play(t):
     yield (0 < c["factoryGoodCondition"] <= stock,
            f"factoryGoodCondition is from 1 to the {stock} left after two customers")
     yield t["Level"][0]["exp"] >= 2, "level 1 outlasts the first customer"
-    in_order = c["factoryUnlockLevel"] < c["managerUnlockLevel"] <= c["roadSignTutorialLevel"] <= t["Map"][1]["levelLimit"]
+    moves_on = t["Map"][1]["levelLimit"]
+    in_order = c["factoryUnlockLevel"] < c["managerUnlockLevel"] <= c["roadSignTutorialLevel"] <= moves_on
     yield in_order, "the factory opens before managers, then the road sign, all in the first town"
     yield c["stationUnlockTips"] not in UNSAVED_TUTORIAL_STEPS, "stationUnlockTips is a step that gets marked as done"
     yield c["buildProcessEnabled"] == 1, "buildProcessEnabled is 1, or a tap skips a plot's smiles"

@@ -35,8 +35,8 @@ COLUMNS = {
     "CustomerPower": "id defaultCustomerId:int[] defaultCustomerCount:int[] "
                      + " ".join(f"customer{kind}:float" for kind in range(KINDS_IN_MIX)),
     "CustomerRank": "-customer coefficient:float -effect view",
-    "Boss": "customer coefficient:float -discount:float shopNum name:text -effect exp:float dialog:text2 dialogOk:text1 "
-            "dialogNo:text likeMin likeMax bossstart:text2 bossAnger",
+    "Boss": "customer coefficient:float -discount:float shopNum name:text -effect exp:float dialog:text2 "
+            "dialogOk:text1 dialogNo:text likeMin likeMax bossstart:text2 bossAnger",
     "Prosperity": "id activityList:int[] -npcNum",
 
     "ShopLevelUp": "id map index land shopName:text smile price:big -cost:big timeBase:float storageMax "
@@ -67,7 +67,8 @@ COLUMNS = {
     "ScienceAward": "id type awardNum",
 
     "Achievement": "id name:text describe:text2 stage:string type iDtype isShow",
-    "Activity": "id Type rewardNum:float rewardGold:big time:float managersCount describe:text name:text needGold:float",
+    "Activity": "id Type rewardNum:float rewardGold:big time:float managersCount describe:text name:text "
+                "needGold:float",
     "Comic": "id hasSubtitle subtitle:text comic:string comicText:captions resource:string",
     "DailyLoginReward": "id type number resignType resignNumber",
     "DailyTask": "id questName:text1 count points isShow",
@@ -86,7 +87,8 @@ COLUMNS = {
     "GoldX2": "id number rate cooldown cooldownBtn resultBf:float opLv",
     "RandomEventCooldown": "id time cooldown",
     "IAPVip": "id enable type value content:text1",
-    "IAPGift": "id gold:float diamond tech managers levelCon timeCon displayTime displayPrice:double dialog:text1 iapId",
+    "IAPGift": "id gold:float diamond tech managers levelCon timeCon displayTime displayPrice:double "
+               "dialog:text1 iapId",
     "IAPStoreDiamod": "id diamond:big gift:big tip iapId",
     "IAPStoreGold": "id gold:float gift:float tip price:double",
     "IAPProductId": "id -type -productName:string productId:string price:double -iosShopId:string",

@@ -290,7 +290,7 @@ def report(playthrough):
     lines = ["town level    at  lasts shops bought  lull happy stocked  gold/min"]
     for r in playthrough.levels:
         minutes = r.minutes or math.inf
-        lines.append(f"{r.town:4} {r.level:5} {int(r.began) // 60:2}:{int(r.began) % 60:02} {r.minutes:6.1f} {r.shops:5} "
-                     f"{r.purchases:6} {r.longest_lull:5.1f} {r.satisfied / minutes:5.0%} {r.stocked / minutes:7.0%} "
-                     f"{r.gold / minutes:9.2g}")
+        lines.append(f"{r.town:4} {r.level:5} {int(r.began) // 60:2}:{int(r.began) % 60:02} {r.minutes:6.1f} "
+                     f"{r.shops:5} {r.purchases:6} {r.longest_lull:5.1f} {r.satisfied / minutes:5.0%} "
+                     f"{r.stocked / minutes:7.0%} {r.gold / minutes:9.2g}")
     return "\n".join(lines)
