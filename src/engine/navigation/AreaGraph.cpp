@@ -11,7 +11,6 @@ constexpr size_t kMostDestinations = 200;
 // From this near, a walker makes straight for a goal that it can see.
 constexpr float kFinalApproach = 0.7f;
 constexpr int kCellsPerPoint = 3;
-constexpr int kSmoothingPasses = 3;
 
 // Lanes keep this far from the edge and, on a wide square, no farther than this from the middle way.
 constexpr float kEdgeMargin = 0.15f;
@@ -87,12 +86,12 @@ void AreaGraph::ShiftToLane(Path& path, float lane) const
 // Draws each point toward its neighbours, unless that would crowd it against the edge.
 void AreaGraph::Smooth(Path& path) const
 {
-    for (int pass = 0; pass < kSmoothingPasses; ++pass) {
-        for (size_t i = 1; i + 1 < path.size(); ++i) {
-            const Vec2 eased = (path[i - 1] + path[i] + path[i + 1]) / 3.0f;
-            if (const float room = m_Grid->Room(eased); room > kEdgeMargin || room >= m_Grid->Room(path[i]))
-                path[i] = eased;
-        }
+    Vec2 behind = path.front();
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        const Vec2 eased = (behind + path[i] + path[i + 1]) / 3.0f;
+        behind = path[i];
+        if (const float room = m_Grid->Room(eased); room > kEdgeMargin || room >= m_Grid->Room(path[i]))
+            path[i] = eased;
     }
 }
 

@@ -12,7 +12,7 @@ constexpr float kLargestSide = 300;
 // With this much room a walker no longer seeks the middle, and so crosses a square directly.
 constexpr float kAmpleRoom = 0.7f;
 // A step at the very edge costs this much more than one with ample room.
-constexpr float kEdgePenalty = 1.5f;
+constexpr float kEdgePenalty = 4;
 
 // Anticlockwise, so that odd directions are the diagonals and opposites are four apart.
 constexpr int kSteps[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
