@@ -14,5 +14,17 @@
 #include "engine/reactive/Observable.h"
 #include "foundation/Prelude.h"
 
+#include <limits>
 #include <memory>
 #include <string>
+
+namespace Pelcro {
+
+// A few gold costs are saved as floats. One beyond their range stays at the largest, which converts back.
+inline float GoldAsFloat(const BigInt& gold)
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(gold.ToDouble(), -kLargest, kLargest));
+}
+
+} // namespace Pelcro

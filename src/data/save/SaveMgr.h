@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+namespace Pelcro {
+
+// Saves during play: every three minutes, and when the game loses focus.
+class SaveMgr : public Component {
+public:
+    static Ref<SaveMgr> Instance;
+
+    // Creates the one instance, unless it exists.
+    static void Init();
+
+    // Saves now. Offline earnings count from this moment.
+    static void SaveGameData();
+
+private:
+    void OnStart() override;
+    void OnFocus(bool focused) override;
+};
+
+} // namespace Pelcro
