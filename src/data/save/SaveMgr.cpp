@@ -1,0 +1,41 @@
+#include "data/save/SaveMgr.h"
+
+#include "data/Player.h"
+#include "engine/core/Log.h"
+
+namespace Pelcro {
+
+constexpr float kSavePeriod = 180;
+
+Ref<SaveMgr> SaveMgr::Instance;
+
+void SaveMgr::Init()
+{
+    if (!Instance)
+        Instance = &World::Create("SaveMgr").Add<SaveMgr>();
+}
+
+void SaveMgr::SaveGameData()
+{
+    Player().FirstTimeLogin = false;
+    CurrentTown().LastTimeLogin = GameTimeStamp();
+    Player().PlayerOfflineTime = GameTimeStamp();
+    PlayerDataMgr::SaveData();
+}
+
+void SaveMgr::OnStart()
+{
+    Repeat(kSavePeriod, kSavePeriod, SaveGameData);
+}
+
+void SaveMgr::OnFocus(bool focused)
+{
+    if (!Player().GameStart)
+        return;
+    if (!focused)
+        SaveGameData();
+    Log::Info("失去焦点");
+    Log::Info("存档");
+}
+
+} // namespace Pelcro

@@ -1,0 +1,351 @@
+#include "data/DataTest.h"
+
+#include "data/save/SaveMgr.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/Files.h"
+#include "engine/serial/TypeOf.h"
+#include "foundation/EncryptHelp.h"
+#include "foundation/SerializHelp.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace Pelcro {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace serial;
+using testing::HasSubstr;
+
+// Gives every member at every depth a value of its own, and every list and map two entries, keys descending.
+class Populator {
+public:
+    void Fill(void* value, const Type& type)
+    {
+        type.Clear(value);
+        if (const auto* scalar = type.As<ScalarType>()) {
+            scalar->Set(value, Next(scalar->Kind()));
+        } else if (const auto* nullable = type.As<NullableType>()) {
+            Fill(nullable->Create(value), nullable->Element());
+        } else if (const auto* list = type.As<ListType>()) {
+            Fill(list->Append(value), list->Element());
+            Fill(list->Append(value), list->Element());
+        } else if (const auto* map = type.As<MapType>()) {
+            Fill(map->Add(value, Next(map->KeyKind())), map->Element());
+            Fill(map->Add(value, Next(map->KeyKind())), map->Element());
+        } else {
+            const RecordType& record = *type.As<RecordType>();
+            const std::vector<void*> members = record.Members(value);
+            for (size_t i = 0; i < members.size(); ++i)
+                Fill(members[i], record.Fields()[i].type());
+        }
+    }
+
+private:
+    Scalar Next(ScalarKind kind)
+    {
+        const int n = --m_Count;
+        switch (kind) {
+        case ScalarKind::Bool: return n % 3 != 0;
+        case ScalarKind::Int: return n;
+        case ScalarKind::Long: return int64_t{n} << 40;
+        case ScalarKind::Float: return static_cast<float>(n) / 7;
+        case ScalarKind::Double: return n / 7.0;
+        case ScalarKind::String: return "工厂" + std::to_string(n);
+        case ScalarKind::BigInt: return -BigInt::Pow(n, 12);
+        case ScalarKind::Decimal: return Decimal(n) / 7;
+        case ScalarKind::DateTime: break;
+        }
+        return DateTime(2027, 1, 1) + TimeSpan(n);
+    }
+
+    int m_Count = 9000;
+};
+
+// Every member's path and exact value, in stored order.
+using Listing = std::vector<std::pair<std::string, std::optional<Scalar>>>;
+
+void ListMembers(void* value, const Type& type, const std::string& path, Listing& out)
+{
+    if (const auto* scalar = type.As<ScalarType>()) {
+        out.emplace_back(path, scalar->Get(value));
+    } else if (const auto* nullable = type.As<NullableType>()) {
+        ListMembers(nullable->Target(value), nullable->Element(), path, out);
+    } else if (const auto* list = type.As<ListType>()) {
+        for (void* element : list->Elements(value))
+            ListMembers(element, list->Element(), path + "[]", out);
+    } else if (const auto* map = type.As<MapType>()) {
+        for (const auto& entry : map->Entries(value)) {
+            out.emplace_back(path + " key", entry.key);
+            ListMembers(entry.value, map->Element(), path + "[]", out);
+        }
+    } else {
+        const RecordType& record = *type.As<RecordType>();
+        const std::vector<void*> members = record.Members(value);
+        for (size_t i = 0; i < members.size(); ++i)
+            ListMembers(members[i], record.Fields()[i].type(), path + "." + record.Fields()[i].name, out);
+    }
+}
+
+Listing ListPlayer()
+{
+    Listing listing;
+    ListMembers(&Player(), TypeOf<PlayerData>(), "", listing);
+    return listing;
+}
+
+// While it lives, no file can grow beyond a size: to a writer, the disk is full.
+class FileSizeLimit {
+public:
+    FileSizeLimit(rlim_t bytes, void (*atLimit)(int) = SIG_IGN)
+    {
+        std::signal(SIGXFSZ, atLimit);
+        getrlimit(RLIMIT_FSIZE, &m_Before);
+        const rlimit limit{bytes, m_Before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_Before); }
+
+private:
+    rlimit m_Before{};
+};
+
+// While it lives, a folder cannot be changed. Root ignores permissions, so it steps down for that time.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : m_Folder(std::move(folder))
+    {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(m_Folder, static_cast<fs::perms>(0555));
+        EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
+    }
+    ~ReadOnlyFolder()
+    {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        fs::permissions(m_Folder, fs::perms::owner_all);
+    }
+
+private:
+    fs::path m_Folder;
+};
+
+class SaveFiles : public DataTest {
+protected:
+    // Returns what was said on standard error.
+    static std::string Restart()
+    {
+        PlayerDataMgr::PlayerData.reset();
+        testing::internal::CaptureStderr();
+        PlayerDataMgr::InitPlayerData();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    static void SaveWithGold(int gold)
+    {
+        CurrentTown().Gold = gold;
+        ASSERT_TRUE(PlayerDataMgr::SaveData());
+    }
+
+    static void Write(const fs::path& file, std::string_view bytes) { ASSERT_FALSE(Files::Replace(file, bytes)); }
+
+    // Tries a save under the obstacle, which must be told in one line and leave both files as they were.
+    template <class Obstacle, class Argument>
+    void ExpectSaveFailsCleanly(Argument argument)
+    {
+        SaveWithGold(1);
+        const auto before = std::pair(Files::Read(m_Data), Files::Read(m_Companion));
+        CurrentTown().Gold = 2;
+        m_Clock->Advance(TimeSpan::FromSeconds(5));
+
+        testing::internal::CaptureStderr();
+        {
+            const Obstacle obstacle(argument);
+            EXPECT_FALSE(PlayerDataMgr::SaveData());
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("could not be saved"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+        EXPECT_TRUE(before == std::pair(Files::Read(m_Data), Files::Read(m_Companion)));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder.Path()), {}), 2) << "a draft was left behind";
+
+        EXPECT_EQ(Restart(), "");
+        EXPECT_EQ(CurrentTown().Gold, 1);
+        SaveWithGold(3);
+    }
+
+    const fs::path m_Data = m_Folder.Path() / "PlayerData.data";
+    const fs::path m_Companion = m_Folder.Path() / "MD5_File.data";
+};
+
+TEST_F(SaveFiles, TheFirstStartWritesBothFiles)
+{
+    EXPECT_EQ(Restart(), "");
+    const auto companion = SerializHelp::DeserializeFileToObj<MD5_File_Data>(m_Companion);
+    ASSERT_TRUE(companion);
+    EXPECT_EQ(companion->MD5_STR, EncryptHelp::GetMD5HashFromFile(m_Data));
+    EXPECT_EQ(companion->GameVersion, BuildSettings::Version());
+    EXPECT_EQ(companion->LastSaveDateTime, kStart);
+
+    const Listing created = ListPlayer();
+    Restart();
+    EXPECT_TRUE(ListPlayer() == created);
+    EXPECT_TRUE(Player().OfflineAdsTimes.IsAbsent());
+}
+
+TEST_F(SaveFiles, AFullyPopulatedPlayerSurvivesMemberForMember)
+{
+    Populator().Fill(&Player(), TypeOf<PlayerData>());
+    ASSERT_TRUE(PlayerDataMgr::SaveData());
+    const Listing saved = ListPlayer();
+
+    EXPECT_EQ(Restart(), "");
+    const Listing loaded = ListPlayer();
+    ASSERT_GT(saved.size(), 900u);
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+        ASSERT_TRUE(loaded[i] == saved[i]) << saved[i].first;
+}
+
+TEST_F(SaveFiles, TheRecordedDigestIsNotChecked)
+{
+    SaveWithGold(77);
+    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+    EXPECT_EQ(Restart(), "");
+    EXPECT_EQ(CurrentTown().Gold, 77);
+}
+
+TEST_F(SaveFiles, AFullDiskKeepsTheLastSave)
+{
+    ExpectSaveFailsCleanly<FileSizeLimit>(1000);
+}
+
+TEST_F(SaveFiles, AReadOnlyFolderKeepsTheLastSave)
+{
+    ExpectSaveFailsCleanly<ReadOnlyFolder>(m_Folder.Path());
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeHashedDoesNotEndTheGame)
+{
+    fs::permissions(m_Folder.Path(), fs::perms::all);
+    const auto saveUnreadably = [this] {
+        if (getuid() == 0 && setuid(65534) != 0)
+            std::_Exit(2);
+        umask(0577);
+        std::_Exit(PlayerDataMgr::SaveData() || fs::exists(m_Companion));
+    };
+    EXPECT_EXIT(saveUnreadably(), testing::ExitedWithCode(0), "could not be read back");
+}
+
+TEST_F(SaveFiles, BeingKilledAtAnyByteOfASaveKeepsTheLastOne)
+{
+    SaveWithGold(1);
+    const auto size = fs::file_size(m_Data);
+    for (const auto written : {uintmax_t{0}, uintmax_t{1}, size / 2, size - 1}) {
+        const auto saveAndDie = [written] {
+            const FileSizeLimit limit(written, [](int) { std::raise(SIGKILL); });
+            SaveWithGold(2);
+        };
+        EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(Restart(), "");
+        EXPECT_EQ(CurrentTown().Gold, 1);
+    }
+}
+
+TEST_F(SaveFiles, BeingKilledAtAnyMomentLeavesAWholeSave)
+{
+    Player().Diamond = 1;
+    SaveWithGold(1);
+    for (int round = 0; round < 25; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) {
+            ++Player().Diamond;
+            CurrentTown().Gold += 1;
+            PlayerDataMgr::SaveData();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(900 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const BigInt before = CurrentTown().Gold;
+        ASSERT_EQ(Restart(), "");
+        EXPECT_GE(CurrentTown().Gold, before);
+        EXPECT_EQ(CurrentTown().Gold, Player().Diamond.Get());
+    }
+}
+
+TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn)
+{
+    SaveWithGold(77);
+    const std::string whole = *Files::Read(m_Data);
+    const std::string companion = *Files::Read(m_Companion);
+    Player().achievementDicLv.Add(nullptr);
+    SaveWithGold(77);
+    const List<std::string> damaged = {"", whole.substr(0, whole.size() / 2), companion, *Files::Read(m_Data)};
+
+    for (const std::string& bytes : damaged) {
+        Write(m_Data, bytes);
+        EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-"));
+        EXPECT_EQ(CurrentTown().Gold, Constants().defaultGold);
+    }
+    for (int i = 0; i < damaged.Count(); ++i)
+        EXPECT_TRUE(Files::Read(m_Data.string() + ".unreadable-" + std::to_string(i + 1)) == damaged[i]) << i;
+}
+
+TEST_F(SaveFiles, AnUnreadableSaveThatCannotBeMovedStopsTheGame)
+{
+    Write(m_Data, "not a save");
+    const auto start = [this] {
+        const ReadOnlyFolder readOnly(m_Folder.Path());
+        PlayerDataMgr::InitPlayerData();
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE), "neither read nor moved");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(Files::Read(m_Data), "not a save");
+    EXPECT_FALSE(fs::exists(m_Companion));
+}
+
+TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
+{
+    SaveWithGold(77);
+    const std::string whole = *Files::Read(m_Data);
+    const fs::path kept = m_Data.string() + ".unreadable-1";
+    int refused = 0;
+    for (size_t at = 0; at < whole.size(); at += whole.size() / 80) {
+        std::string bytes = whole;
+        bytes[at] = static_cast<char>(bytes[at] ^ (1 << at % 8));
+        Write(m_Data, bytes);
+        const bool wasRefused = !Restart().empty();
+        EXPECT_TRUE(Files::Read(wasRefused ? kept : m_Data) == bytes) << at;
+        refused += fs::remove(kept);
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(SaveFiles, PlaySavesEveryThreeMinutesAndOnLosingFocusAfterTheOpening)
+{
+    SaveMgr::Init();
+    World::RunFor(179);
+    World::SetFocus(false);
+    World::SetFocus(true);
+    EXPECT_FALSE(fs::exists(m_Data));
+    World::RunFor(2);
+    EXPECT_TRUE(fs::exists(m_Data));
+
+    Player().GameStart = true;
+    m_Clock->Advance(TimeSpan::FromHours(1));
+    World::SetFocus(false);
+    Restart();
+    EXPECT_FALSE(Player().FirstTimeLogin);
+    EXPECT_EQ(Player().PlayerOfflineTime, kStart.AddHours(1));
+    EXPECT_EQ(Player().PlayerLostFocusTime, kStart.AddHours(1));
+    EXPECT_EQ(CurrentTown().LastTimeLogin, kStart.AddHours(1));
+}
+
+} // namespace
+} // namespace Pelcro
