@@ -46,7 +46,7 @@ namespace {
 
 class Upgrade : public DataTest {
 protected:
-    Upgrade() { SerializHelp::SerializeFile(FilePath_PlayerData::PlayerDataFilePath(), early::PlayerData()); }
+    Upgrade() { EXPECT_TRUE(SerializHelp::SerializeFile(FilePath_PlayerData::PlayerDataFilePath(), early::PlayerData())); }
 
     static void ExpectFilledIn()
     {

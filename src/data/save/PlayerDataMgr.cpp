@@ -60,15 +60,16 @@ bool IsWhole(const PlayerData& player)
 bool WriteFiles()
 {
     const fs::path file = FilePath_PlayerData::PlayerDataFilePath();
-    if (!SerializHelp::SerializeFile(file, Player())) {
-        Log::Report(fmt::format("The game could not be saved to {}. It will try again.", file.string()));
+    std::string reason;
+    if (!SerializHelp::SerializeFile(file, Player(), &reason)) {
+        Log::Report(fmt::format("The game could not be saved to {}: {}", file.string(), reason));
         return false;
     }
     try {
         const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
-        if (SerializHelp::SerializeFile(companion, PlayerDataMgr::CreateMD5_Data()))
+        if (SerializHelp::SerializeFile(companion, PlayerDataMgr::CreateMD5_Data(), &reason))
             return true;
-        Log::Report(fmt::format("The game is saved, but {} could not be written.", companion.string()));
+        Log::Report(fmt::format("The game is saved, but {} could not be written: {}", companion.string(), reason));
     } catch (const std::exception& error) {
         Log::Report(fmt::format("The game is saved, but the file could not be read back: {}", error.what()));
     }
