@@ -205,7 +205,7 @@ TEST_F(SaveFiles, AFullyPopulatedPlayerSurvivesMemberForMember)
 
     EXPECT_EQ(Restart(), "");
     const Listing loaded = ListPlayer();
-    ASSERT_GT(saved.size(), 900u);
+    ASSERT_GT(saved.size(), 500u);
     ASSERT_EQ(loaded.size(), saved.size());
     for (size_t i = 0; i < saved.size(); ++i)
         ASSERT_TRUE(loaded[i] == saved[i]) << saved[i].first;

@@ -3,7 +3,7 @@
 #include "data/Player.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
-#include "town/rules/NumberRules.h"
+#include "foundation/Scaling.h"
 
 namespace Pelcro {
 namespace {
@@ -49,7 +49,7 @@ void ActivityData::ActivityStart(int activityIndex, const OrderedMap<int, Manage
 void ActivityData::FixCostAndReward()
 {
     if (m_UseGold <= 0)
-        m_UseGold = GoldAsFloat(APPStaticFunction::BigMultiply(GetMinuteBonus(), Row().needGold));
+        m_UseGold = GoldAsFloat(BigMultiply(GetMinuteBonus(), Row().needGold));
     if (m_awardNum.IsAbsent() || m_awardNum.Get() == kRewardNotFixed)
         m_awardNum = BaseReward(Row());
 }

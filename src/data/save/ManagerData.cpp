@@ -2,7 +2,7 @@
 
 #include "data/Player.h"
 #include "engine/core/Random.h"
-#include "town/rules/NumberRules.h"
+#include "foundation/Scaling.h"
 
 namespace Pelcro {
 namespace {
@@ -74,7 +74,7 @@ BigInt ManagerData::GetIsSalary()
 {
     const float ownFactor = Row().salary + Row().salaryMax * static_cast<float>(SetStar());
     const auto townFactor = static_cast<float>(Map_Data::GetMap_DataByID(Player().MapIndex)->npcManagerAdd);
-    Salary = APPStaticFunction::BigMultiply(GetMinuteBonus(), ownFactor * townFactor);
+    Salary = BigMultiply(GetMinuteBonus(), ownFactor * townFactor);
     return Salary;
 }
 

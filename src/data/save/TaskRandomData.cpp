@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "town/rules/NumberRules.h"
+#include "foundation/Scaling.h"
 
 namespace Pelcro {
 namespace {
@@ -34,7 +34,7 @@ float Cost(int id, eToolType currency)
 {
     const float base = RowOf(id).expendNum[static_cast<int>(currency)];
     const BigInt unit = CostUnit(currency);
-    const BigInt cost = currency == eToolType::gold ? APPStaticFunction::BigMultiply(unit, base) : ToInt(base * unit.ToFloat());
+    const BigInt cost = currency == eToolType::gold ? BigMultiply(unit, base) : ToInt(base * unit.ToFloat());
     if (currency <= eToolType::exp)
         Log::Info(Format("X{0}=类型{1}==基础{2}*奖励{3}={4}", id, currency, base, unit, cost));
     return GoldAsFloat(cost);

@@ -15,9 +15,10 @@ namespace Pelcro {
 namespace {
 
 // A miss by position falls back on row 0, and the ornament kinds are positions too, so these cannot do without rows.
-constexpr std::string_view kReadByPosition[] = {
-    "Boss_Data",          "CustomerRank_Data",     "Level_Data",       "Shop_Capacity_Data", "Shop_Storage_Data",
-    "Shop_StorageCost_Data", "Ornamental0_Data", "Ornamental1_Data", "Ornamental2_Data",   "Ornamental3_Data"};
+constexpr std::string_view kReadByPosition[] = {"Boss_Data",          "CustomerRank_Data", "Level_Data",
+                                                "Shop_Capacity_Data", "Shop_Storage_Data", "Shop_StorageCost_Data",
+                                                "Ornamental0_Data",   "Ornamental1_Data",  "Ornamental2_Data",
+                                                "Ornamental3_Data"};
 
 // Where each asset's rows go.
 std::map<std::string, serial::Typed> TablesByAssetName()
@@ -55,7 +56,7 @@ std::string ReadFromBundle(const std::string& assetName)
     if (!asset)
         throw std::runtime_error(fmt::format("it is not in the bundle {}", bundle));
     AssetMgr::Instance().UnloadAsset(bundle);
-    return asset->text;
+    return asset->Text();
 }
 
 std::string ReadFromFolder(const std::string& assetName)
