@@ -92,6 +92,8 @@ def ribbon(colour):
 def plate(colour):
     body = (rect(0, 7, 64, 77, lip(colour), 20) + fade(shade(colour, .12), colour)
             + rect(0, 0, 64, 77, "url(#fade)", 20) + rect(7, 5, 50, 27, WHITE, 13, 'opacity=".2"'))
+    if colour == CREAM:
+        body += rect(1.5, 1.5, 61, 75, "none", 18.5, f'stroke="{EDGE}" stroke-width="3"')
     return picture(64, 84, body, (24, 20, 24, 28))
 
 
@@ -197,7 +199,7 @@ def pictures():
     yield "help", round_button(52, BLUE, stroke("M36 38Q37 25 50 25Q64 25 64 37Q64 44 56 49Q50 52 50 58", WHITE, 11)
                                + oval(50, 75, 6.5, 6.5, WHITE))
     yield "plus", round_button(44, GREEN, stroke("M50 28V72M28 50H72", WHITE, 14))
-    yield "knob", round_button(52, CREAM, "", rim=3)
+    yield "knob", picture(52, 56, oval(26, 30, 25, 25, "#b98a52") + oval(26, 26, 25, 25, EDGE) + oval(26, 26, 21.5, 21.5, WHITE))
     yield "check", picture(64, 64, stroke("M13 34L27 48L52 17", WHITE, 19) + stroke("M13 34L27 48L52 17", GREEN, 11))
     yield "arrow", picture(64, 64, shape("M9 25H33V12L56 32L33 52V39H9z", WHITE, 8))
     yield "red_dot", picture(30, 30, oval(15, 15, 14.5, 14.5, WHITE) + oval(15, 15, 11, 11, RED) + oval(12, 11, 4, 3, WHITE, .4))

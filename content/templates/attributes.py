@@ -57,7 +57,7 @@ def _finish_object(pack, element, object_names):
     attributes = element.attributes
     _place(attributes)
     _words(pack, attributes, element.place)
-    if "icon" in attributes and not element.is_data and element.tag in ("Image", "SpriteRenderer"):
+    if "icon" in attributes and {element.tag, *attributes.get("with", "").split()} & {"Image", "SpriteRenderer"}:
         attributes["sprite"] = "icon:" + attributes.pop("icon")
     for name, value in attributes.items():
         if name in NOT_ASSETS:

@@ -85,7 +85,8 @@ class Use:
     def __init__(self, values=None, slot=(), inner=None):
         self.values = values or {}
         self.slot = list(slot)
-        self.inner = inner or {}
+        # None outside any part.
+        self.inner = inner
         self.ids = set()
 
     def with_values(self, **more):
@@ -124,7 +125,7 @@ class Expander:
             slot, use.slot[:] = list(use.slot), []
             return slot
         attributes = override(resolved_attributes(element, use.values), given or {})
-        if not element.is_data and "id" in attributes and use.values:
+        if not element.is_data and "id" in attributes and use.inner is not None:
             use.ids.add(attributes["id"])
             attributes = override(attributes, use.inner.get(attributes.pop("id"), {}))
         if attributes.pop("if", "true") in ("", "false", "0"):

@@ -61,10 +61,13 @@ void Image::DrawStraightFill(Painter& painter, const SpritePtr& sprite, const Re
 {
     const Vec2 share{m_Fill == Fill::Bar ? m_FillAmount : 1, m_Fill == Fill::Column ? m_FillAmount : 1};
     const Rect filled{place.min, place.At(share)};
-    if (sprite->HasBorder())
-        Shapes::DrawSliced(painter, sprite, filled, place, paint);
-    else if (!filled.IsEmpty())
-        painter.DrawSpritePart(sprite, {Vec2(0), share}, filled, paint);
+    if (filled.IsEmpty())
+        return;
+    if (!sprite->HasBorder())
+        return painter.DrawSpritePart(sprite, {Vec2(0), share}, filled, paint);
+    // A rounded bar starts as a bead: anything thinner would poke out of its track's round end.
+    const Vec2 bead(std::min(place.Size().x, place.Size().y));
+    Shapes::DrawSliced(painter, sprite, {place.min, glm::max(filled.max, place.min + bead)}, paint);
 }
 
 // A picture that keeps its shape is as large as fits, and leans towards the object's pivot.

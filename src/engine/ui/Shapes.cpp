@@ -21,17 +21,11 @@ float Squeeze(float length, float room)
 
 void DrawSliced(Painter& painter, const SpritePtr& sprite, const Rect& place, const Paint& paint)
 {
-    DrawSliced(painter, sprite, place, place, paint);
-}
-
-void DrawSliced(Painter& painter, const SpritePtr& sprite, const Rect& place, const Rect& whole, const Paint& paint)
-{
     if (!sprite || place.IsEmpty())
         return;
     const Sprite::Margins& border = sprite->Border();
     const Vec2 low{border.left, border.bottom}, high{border.right, border.top}, both = low + high;
-    const float even = std::min(Squeeze(both.x, whole.Size().x), Squeeze(both.y, whole.Size().y));
-    const Vec2 scale = even * Vec2(Squeeze(both.x * even, place.Size().x), Squeeze(both.y * even, place.Size().y));
+    const float scale = std::min(Squeeze(both.x, place.Size().x), Squeeze(both.y, place.Size().y));
 
     const std::array<Vec2, 4> cuts{Vec2(0), low / sprite->Size(), 1.0f - high / sprite->Size(), Vec2(1)};
     const std::array<Vec2, 4> edges{place.min, place.min + low * scale, place.max - high * scale, place.max};

@@ -7,8 +7,6 @@ namespace engine::Shapes {
 
 // Stretches the middle of a picture and keeps its borders, which shrink together where the place is too small.
 void DrawSliced(Painter& painter, const SpritePtr& sprite, const Rect& place, const Paint& paint);
-// The same for a part of a place, such as a bar's filled share: the borders are as large as those of the whole.
-void DrawSliced(Painter& painter, const SpritePtr& sprite, const Rect& place, const Rect& whole, const Paint& paint);
 
 // The share of a picture that a clock's hand sweeps from the top.
 void DrawSweep(Painter& painter, const SpritePtr& sprite, const Rect& place, float share, const Paint& paint);
