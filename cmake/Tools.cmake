@@ -13,6 +13,10 @@ add_executable(playtest tools/playtest/Main.cpp)
 target_include_directories(playtest PRIVATE tests)
 target_link_libraries(playtest PRIVATE engine game playtest_library CLI11::CLI11)
 
+add_executable(gallery tools/gallery/Main.cpp)
+target_include_directories(gallery PRIVATE tests)
+target_link_libraries(gallery PRIVATE engine)
+
 # A scenario's pictures land in scenarios/ in the build folder.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/scenarios)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)

@@ -13,7 +13,7 @@ from .files import digest, replace
 from .pack import Pack
 
 CONTENT = pathlib.Path(__file__).resolve().parent.parent
-NAMES = ("tables", "language", "art", "towns", "templates", "sounds")
+NAMES = ("tables", "language", "art", "towns", "templates", "sounds", "gallery")
 
 
 @functools.cache

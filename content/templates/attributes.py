@@ -11,6 +11,8 @@ DEFAULT_ICON_SIZE = 112
 COLOUR_ATTRIBUTE = re.compile(r"(?i).*colou?rs?|outline")
 ASSET = re.compile(r"([a-z][a-z0-9_]*)/([\w-]+)")
 NOT_ASSETS = ("text", "name")
+# What the engine adds to the name in these attributes.
+ASSET_SUFFIXES = {"skeleton": "_SkeletonData"}
 
 
 def colour(written):
@@ -69,7 +71,7 @@ def _finish_object(pack, element, object_names):
         for word in re.split(r"[\s,]+", value):
             # A path down the tree is spelled like an asset, but starts with one of the template's own objects.
             if (asset := ASSET.fullmatch(word)) and asset[1] not in object_names:
-                pack.expect_asset(asset[1], asset[2], element.place)
+                pack.expect_asset(asset[1], asset[2] + ASSET_SUFFIXES.get(name, ""), element.place)
 
 
 def finish(pack, root):

@@ -33,7 +33,7 @@ struct PixelVertex {
 // A parallelogram of one colour: the texture part's top left, top right, bottom right and bottom left.
 using PixelQuad = std::array<PixelVertex, 4>;
 
-// A picture that the backend can draw. It must not outlive the backend.
+// A picture that the backend can draw. It must outlast the frames that draw it, and not the backend.
 class Texture {
 public:
     virtual ~Texture() = default;

@@ -93,7 +93,6 @@ class SdlBackend final : public RenderBackend {
 public:
     explicit SdlBackend(SDL_Window* window)
     {
-        // SDL joins neighbouring draws of one texture into one call.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         m_Renderer = Checked(SDL_CreateRenderer(window, -1, 0), "a renderer");
         SDL_RendererInfo info{};
@@ -111,6 +110,7 @@ public:
 
     PixelRect BeginFrame(Pixel background) override
     {
+        m_Batches.clear();
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(m_Renderer, &width, &height);
         m_Screen = Letterbox(width, height);
@@ -133,31 +133,24 @@ public:
         return m_Screen;
     }
 
-    void SetClip(const PixelRect& clip) override
-    {
-        m_Clip = ToSdl(clip);
-        SDL_RenderSetClipRect(m_Renderer, &m_Clip);
-    }
+    void SetClip(const PixelRect& clip) override { m_NextClip = clip; }
 
     void DrawQuad(Texture* texture, const PixelQuad& quad, Blend blend) override
     {
         auto* picture = static_cast<SdlTexture*>(texture);
         const bool hidesAll = (!picture || picture->opaque) && quad[0].rgba[3] == 255 && blend == Blend::Normal;
-        SetBlendMode(picture, hidesAll ? SDL_BLENDMODE_NONE : BlendMode(blend));
-        if (!m_IsSoftware || !Copy(picture, quad))
-            Geometry(picture, quad, kQuadIndices);
+        Queue({picture, hidesAll ? SDL_BLENDMODE_NONE : BlendMode(blend), m_NextClip, true}, quad, kQuadIndices);
     }
 
     void DrawTriangles(Texture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
                        Blend blend) override
     {
-        auto* picture = static_cast<SdlTexture*>(texture);
-        SetBlendMode(picture, BlendMode(blend));
-        Geometry(picture, vertices, indices);
+        Queue({static_cast<SdlTexture*>(texture), BlendMode(blend), m_NextClip, false}, vertices, indices);
     }
 
     Bitmap ReadScreen() override
     {
+        Submit();
         Bitmap screen(m_Screen.width, m_Screen.height);
         const SDL_Rect area = ToSdl(m_Screen);
         if (SDL_RenderReadPixels(m_Renderer, &area, kPixelFormat, screen.pixels.data(),
@@ -168,9 +161,60 @@ public:
         return screen;
     }
 
-    void Present() override { SDL_RenderPresent(m_Renderer); }
+    void Present() override
+    {
+        Submit();
+        SDL_RenderPresent(m_Renderer);
+    }
 
 private:
+    struct State {
+        SdlTexture* picture;
+        SDL_BlendMode mode;
+        PixelRect clip;
+        bool isQuads;
+
+        bool operator==(const State&) const = default;
+    };
+
+    // Neighbouring draws in one state.
+    struct Batch {
+        State state;
+        std::vector<PixelVertex> vertices;
+        std::vector<int> indices;
+    };
+
+    // Nothing is drawn until the frame is complete: changing a texture that has been drawn with stalls the driver, and
+    // a panel that opens adds hundreds of glyphs to one.
+    void Queue(const State& state, std::span<const PixelVertex> vertices, std::span<const int> indices)
+    {
+        if (m_Batches.empty() || m_Batches.back().state != state)
+            m_Batches.push_back({state});
+        Batch& batch = m_Batches.back();
+        for (const int index : indices)
+            batch.indices.push_back(int(batch.vertices.size()) + index);
+        batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    }
+
+    void Submit()
+    {
+        for (const auto& [state, vertices, indices] : m_Batches) {
+            m_Clip = ToSdl(state.clip);
+            SDL_RenderSetClipRect(m_Renderer, &m_Clip);
+            SetBlendMode(state.picture, state.mode);
+            if (!m_IsSoftware || !state.isQuads) {
+                Geometry(state.picture, vertices, indices);
+                continue;
+            }
+            for (auto corner = vertices.begin(); corner != vertices.end(); corner += 4) {
+                const PixelQuad quad{corner[0], corner[1], corner[2], corner[3]};
+                if (!Copy(state.picture, quad))
+                    Geometry(state.picture, quad, kQuadIndices);
+            }
+        }
+        m_Batches.clear();
+    }
+
     static SDL_BlendMode BlendMode(Blend blend)
     {
         return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -256,6 +300,9 @@ private:
     SDL_Renderer* m_Renderer = nullptr;
     bool m_IsSoftware = false;
     PixelRect m_Screen;
+    std::vector<Batch> m_Batches;
+    PixelRect m_NextClip;
+    // Of the batch that is being submitted.
     SDL_Rect m_Clip{};
 };
 

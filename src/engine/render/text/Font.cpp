@@ -134,11 +134,16 @@ GlyphImage RenderInk(TTF_Font* font, char32_t character)
     return ink;
 }
 
-// A round stroke along the glyph's edge is centred on it; together they are the glyph grown.
-GlyphImage Grow(const GlyphImage& glyph, GlyphImage stroke)
+// A round stroke along the glyph's edge is centred on it; together they are the glyph grown. A fainter stroke stands in
+// for one thinner than a pixel.
+GlyphImage Grow(const GlyphImage& glyph, GlyphImage stroke, float strength)
 {
     if (stroke.width < glyph.width || stroke.height < glyph.height)
         return glyph;
+    if (strength < 1) {
+        for (std::uint8_t& covered : stroke.coverage)
+            covered = std::uint8_t(float(covered) * strength);
+    }
     const int marginX = (stroke.width - glyph.width) / 2;
     const int marginY = (stroke.height - glyph.height) / 2;
     stroke.left = glyph.left - marginX;
@@ -146,7 +151,8 @@ GlyphImage Grow(const GlyphImage& glyph, GlyphImage stroke)
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             std::uint8_t& covered = stroke.coverage[(y + marginY) * stroke.width + x + marginX];
-            covered = std::max(covered, glyph.coverage[y * glyph.width + x]);
+            const int own = glyph.coverage[y * glyph.width + x];
+            covered = std::uint8_t(own + covered * (255 - own) / 255);
         }
     }
     return stroke;
@@ -210,10 +216,9 @@ GlyphImage Font::Rasterize(char32_t character, float size, float outline, int ph
         return glyph;
     TTF_GlyphMetrics32(font, character, &glyph.left, nullptr, nullptr, &glyph.top, nullptr);
 
-    if (const int growth = int(std::lround((face.weight * size + outline) * float(factor))); growth > 0) {
-        TTF_SetFontOutline(font, growth);
-        glyph = Grow(glyph, RenderInk(font, character));
-    }
+    const float growth = (face.weight * size + outline) * float(factor);
+    TTF_SetFontOutline(font, std::max(1, int(std::lround(growth))));
+    glyph = Grow(glyph, RenderInk(font, character), growth);
     if (factor == 1)
         return glyph;
     glyph.left += phase;

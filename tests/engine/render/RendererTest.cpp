@@ -1,0 +1,173 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Template.h"
+#include "support/Errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Pixel kRed{0, 0, 255, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{255, 0, 0, 255};
+constexpr Pixel kPaper{255, 255, 255, 255};
+
+struct Sketch : Drawable {
+    void Draw(Painter& painter) override { draw(painter); }
+    std::function<void(Painter&)> draw;
+};
+
+// Runs with the driver that SDL prefers, and with the software one, which takes other paths.
+class Drawing : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", GetParam(), 1);
+        Instantiate(Template(R"(<Camera background="#ffffff"/>)", "camera"));
+    }
+
+    static SpriteRenderer& Show(Bitmap bitmap, SortingLayer layer = SortingLayer::Town, int order = 0)
+    {
+        auto& shown = World::Create("Sprite").Add<SpriteRenderer>();
+        shown.SetSprite(Sprite::FromBitmap(std::move(bitmap)));
+        shown.SetLayer(layer);
+        shown.SetOrder(order);
+        return shown;
+    }
+
+    static void OnScreen(std::function<void(Painter&)> draw)
+    {
+        auto& sketch = World::Create("Sketch").Add<Sketch>();
+        sketch.SetLayer(SortingLayer::Screen);
+        sketch.draw = std::move(draw);
+    }
+
+    void Capture() { m_Picture = m_Application.OpenWindow(Window::Kind::Offscreen).Capture(); }
+    // In screen space.
+    Pixel At(int x, int y) const { return m_Picture.At(x, m_Picture.height - 1 - y); }
+
+    Application m_Application{"Test"};
+    Bitmap m_Picture;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Drivers, Drawing, testing::Values("offscreen,dummy", "dummy"),
+                         [](const auto& info) { return info.index ? "Software" : "Preferred"; });
+
+TEST_P(Drawing, SortsByLayerThenOrderAndOnlyTheWorldFollowsTheCamera)
+{
+    OnScreen([](Painter& painter) { painter.FillRect(Rect::Around({260, 640}, {10, 10}), kBlack); });
+    Show({40, 40, kRed}, SortingLayer::Town, 5);
+    Show({80, 80, kGreen}, SortingLayer::Town, -5);
+    Show({120, 120, kBlue}, SortingLayer::Ground, 99);
+    Show({400, 400, kRed}, SortingLayer::Sky).SetActive(false);
+    Camera::Main()->Object().SetPosition({1, 0});
+    Capture();
+    EXPECT_EQ(At(260, 640), Pixel::From(kBlack));
+    EXPECT_EQ(At(275, 640), kRed);
+    EXPECT_EQ(At(295, 640), kGreen);
+    EXPECT_EQ(At(315, 640), kBlue);
+    EXPECT_EQ(At(335, 640), kPaper);
+}
+
+TEST_P(Drawing, PicturesStandUprightMirrorAndTurn)
+{
+    Bitmap topLeftRed(100, 100, kBlue);
+    for (int i = 0; i < 50 * 50; ++i)
+        topLeftRed.At(i % 50, i / 50) = kRed;
+    SceneObject& object = Show(topLeftRed).Object();
+
+    const struct {
+        Vec2 scale;
+        float angle;
+        Vec2 red;
+    } cases[] = {{{1, 1}, 0, {-25, 25}},
+                 {{-1, 1}, 0, {25, 25}},
+                 {{1, 1}, 90, {-25, -25}},
+                 {{-1, 1}, 45, {0, 35}},
+                 {{40, 40}, 0, {-300, 600}}};
+    for (const auto& each : cases) {
+        object.SetScale(each.scale);
+        object.SetAngle(each.angle);
+        Capture();
+        EXPECT_GT(At(360 + int(each.red.x), 640 + int(each.red.y)).r, 240) << each.angle;
+        EXPECT_LT(At(360 + int(each.red.x), 640 + int(each.red.y)).b, 15) << each.angle;
+        EXPECT_LT(At(360 - int(each.red.x), 640 - int(each.red.y)).r, 15) << each.angle;
+    }
+}
+
+TEST_P(Drawing, ScaledPicturesHaveNoDarkFringeAndNoShimmer)
+{
+    Bitmap whiteDot(5, 5);
+    whiteDot.At(2, 2) = kPaper;
+    Show(whiteDot).Object().SetScale(10);
+    Bitmap stripes(400, 400, kPaper);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2)
+        stripes.pixels[i] = Pixel::From(kBlack);
+    SceneObject& striped = Show(stripes).Object();
+    striped.SetScale(0.27f);
+    striped.SetPosition({0, 2});
+    Capture();
+    for (int x = 330; x < 390; ++x) {
+        EXPECT_GT(At(x, 640).g, 248) << x;
+        EXPECT_NEAR(At(x, 840).g, 128, 45) << x;
+    }
+}
+
+TEST_P(Drawing, ClipsNestAndAFaultyDrawableSpoilsNothingAfterIt)
+{
+    constexpr Rect kAll{{0, 0}, kScreenSize};
+    OnScreen([&](Painter& painter) {
+        painter.PushClip({{0, 0}, {100, 100}});
+        painter.PushClip({{50, 50}, {200, 200}});
+        painter.FillRect(kAll, Color::Hex(0xff0000));
+        painter.PushClip({{0, 0}, {10, 10}});
+        painter.FillRect(kAll, kBlack);
+        painter.SetOpacity(0);
+        throw std::runtime_error("faulty");
+    });
+    OnScreen([](Painter& painter) { painter.FillRect({{300, 300}, {310, 310}}, Color::Hex(0x00ff00)); });
+    ExpectCaughtErrors(2);
+    Capture();
+    EXPECT_EQ(At(50, 50), kRed);
+    EXPECT_EQ(At(99, 99), kRed);
+    EXPECT_EQ(At(49, 70), kPaper);
+    EXPECT_EQ(At(70, 100), kPaper);
+    EXPECT_EQ(At(305, 305), kGreen);
+}
+
+TEST_P(Drawing, ANewSpriteNeverShowsTheTextureOfOneThatIsGone)
+{
+    SpriteRenderer& shown = Show({20, 20, kRed});
+    for (const Pixel color : {kGreen, kBlue, kRed}) {
+        shown.SetSprite(nullptr);
+        shown.SetSprite(Sprite::FromBitmap({20, 20, color}));
+        Capture();
+        EXPECT_EQ(At(360, 640), color);
+    }
+}
+
+TEST_P(Drawing, TextSitsInTheMiddleOfItsBoxInsideItsOutline)
+{
+    TextLayout layout;
+    layout.Set("I", {.size = 60}, {100, 100});
+    OnScreen([&](Painter& painter) {
+        painter.DrawText(layout, {0, 0},
+                         {.color = Color::Hex(0xff0000), .outlineColor = Color::Hex(0x0000ff), .outline = 6});
+    });
+    Capture();
+    EXPECT_EQ(At(50, 50), kRed);
+    for (const int side : {-1, 1}) {
+        EXPECT_EQ(At(50 + 7 * side, 50), kBlue);
+        EXPECT_EQ(At(50, 50 + 25 * side), kBlue);
+        EXPECT_EQ(At(50, 50 + 30 * side), kPaper);
+    }
+}
