@@ -1,6 +1,6 @@
 # The `content` target: pictures, sounds, tables, texts and templates, packed into assets/ beside the executables.
 
-find_package(Python3 3.10 REQUIRED COMPONENTS Interpreter)
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 
 # It runs on every build, and works out by itself what has changed.
 add_custom_target(content ALL

@@ -41,9 +41,8 @@ bool SkeletonHelp::Load()
 
 void SkeletonHelp::LoadSkeletonDataAssetInAssetBundle()
 {
-    const std::string name = skeletonAssetBundleName + skeletonAssetBundleNameNum + "_SkeletonData.asset";
-    const auto asset = AssetMgr::Instance().LoadAsset<TextAsset>(skeletonAssetBundleName, name);
-    skeletonGraphic->SetSkeletonData(asset ? SkeletonData::Parse(asset->Text(), name) : nullptr);
+    const std::string name = skeletonAssetBundleName + skeletonAssetBundleNameNum + "_SkeletonData";
+    skeletonGraphic->SetSkeletonData(AssetMgr::Instance().LoadAsset<SkeletonData>(skeletonAssetBundleName, name));
     skeletonGraphic->Initialize();
 }
 

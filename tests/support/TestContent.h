@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <map>
+
+// An assets folder of the test's own, which the game uses for as long as this lives.
+class TestContent {
+public:
+    TestContent();
+    ~TestContent();
+
+    // Writes a bundle of files, and answers where it is.
+    std::filesystem::path AddBundle(const std::string& name, const std::map<std::string, std::string>& files) const;
+    // A bundle of sprites that can be loaded but not drawn.
+    void AddSprites(const std::string& bundle, std::initializer_list<std::string> names) const;
+
+private:
+    TempFolder m_Folder;
+};
