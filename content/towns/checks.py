@@ -1,0 +1,83 @@
+"""What the game's rules need of a town's geometry. A slip here would stall customers or cars without a word."""
+import itertools
+import math
+
+from pipeline import ContentError
+
+from . import paths
+from .plan import STREET_HALF, around, inside, seen, shoreline
+
+SHOP_COUNT = 8
+HUD_TOP, HUD_BOTTOM, EDGE = 130, 150, 50
+OUT_OF_SIGHT = 40
+COMPANY_TOWNS = (2, 3)
+
+
+def _overlap(a, b):
+    return all(max(min(p[axis] for p in a), min(p[axis] for p in b)) < min(max(p[axis] for p in a), max(p[axis] for p in b)) for axis in (0, 1))
+
+
+def _connected(items, touch):
+    reached = [items[0]]
+    for item in reached:
+        reached += [other for other in items if other not in reached and touch(item, other)]
+    return len(reached) == len(items)
+
+
+def _lot_problems(town):
+    left, bottom, right, top = town.boundary
+    for kind, count in {"shop": SHOP_COUNT, "station": 1, "factory": 1, "hall": 1, "office": 1, "statue": 1, "sign": 1,
+                        "company": int(town.id in COMPANY_TOWNS)}.items():
+        if len(town.all(kind)) != count:
+            yield f"needs {count} of '{kind}'"
+    for a, b in itertools.combinations(town.lots, 2):
+        if _overlap(a.corners(), b.corners()):
+            yield f"{a} overlaps {b}"
+    for lot in town.lots:
+        x, y = seen(lot.u, lot.v)
+        if not (left + EDGE <= x <= right - EDGE and bottom + HUD_BOTTOM <= y <= top - HUD_TOP - 100):
+            yield f"{lot} is too near the edge, where the HUD would hide it"
+        if any(_overlap(lot.corners(), around(a, b, STREET_HALF)) for a, b in town.stretches):
+            yield f"{lot} stands on a street"
+        if any(inside(seen(*corner), shoreline(water)) for water in town.waters for corner in lot.corners()):
+            yield f"{lot} stands in the water"
+
+
+def _walker_problems(town):
+    area, shops = paths.walkable(town), town.all("shop")
+    if not _connected(area, _overlap):
+        yield "the walks are not one connected area"
+    points = [point for lot in shops for point in paths.shop_points(lot)[:2]] + paths.crowd_points(town)
+    points += [point for lot in town.all("stall") for point in paths.stall_points(lot)] + [paths.sign_point(town.one("sign"))]
+    for point in points:
+        if not any(inside(point, polygon) for polygon in area):
+            yield f"customers cannot reach {point}"
+    walked = [town.along_route(lot.street_point()) for lot in (*shops, town.one("sign"))]
+    if walked != sorted(set(walked)):
+        yield "the shops, and then the sign, must follow the route from the station to the exit"
+    if any(paths.stall_place(town, stall) < 0 for stall in town.all("stall")):
+        yield "a stall stands before the first shop"
+    left, bottom, right, top = town.boundary
+    x, y = seen(*town.route[-1])
+    if left - OUT_OF_SIGHT < x < right + OUT_OF_SIGHT and bottom - 3 * OUT_OF_SIGHT < y < top + OUT_OF_SIGHT:
+        yield "the exit is in sight"
+    if math.dist(town.route[0], town.one("station")[1:3]) > 220:
+        yield "the route must start beside the station"
+
+
+def _car_problems(town):
+    for a, b in town.stretches:
+        if (a[0] == b[0]) == (a[1] == b[1]):
+            yield f"the street from {a} to {b} must run along u or v, the only ways a car can face"
+    lines = paths.car_lines(town)
+    if not _connected(lines, lambda a, b: set(a) & set(b)):
+        yield "a street or a bay is not joined to the others"
+    for lot in town.all("shop"):
+        if not any(paths.shop_points(lot)[2] in line for line in lines):
+            yield f"cars cannot reach {lot}"
+
+
+def check(town):
+    for rule in (_lot_problems, _car_problems, _walker_problems):
+        if problems := list(rule(town)):
+            raise ContentError(f"town {town.id}: " + "; ".join(problems))
