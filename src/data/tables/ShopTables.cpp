@@ -12,14 +12,14 @@ bool HasColumn(int shopId)
 }
 
 template <class Value>
-Value Cell(const List<ShopLevelRow<Value>>& rows, int shopId, int level)
+Value Cell(const List<ShopLevelRow<Value>>& rows, int shopId, int level, const char* beyondTable = "容量数据越界!")
 {
 #define SHOP_COLUMN(id) &ShopLevelRow<Value>::shop##id,
     static constexpr Value ShopLevelRow<Value>::*kColumns[kShopCount] = {FOR_EACH_SHOP(SHOP_COLUMN)};
 #undef SHOP_COLUMN
 
     if (level >= rows.Count()) {
-        Log::Error("容量数据越界!");
+        Log::Error(beyondTable);
         return 0;
     }
     return HasColumn(shopId) ? rows[std::max(level, 0)].*kColumns[shopId] : 0;
@@ -42,6 +42,11 @@ BigInt StoragePriceAt(int shopId, int level)
 int StorageAt(int shopId, int level)
 {
     return Cell(Shop_Storage_Data::Shop_StorageDataArray, shopId, level);
+}
+
+BigInt ServiceTimeAt(int shopId, int level)
+{
+    return Cell(Shop_Time_Data::Shop_TimeDataArray, shopId, level, "服务时间数据越界!");
 }
 
 } // namespace Pelcro

@@ -23,7 +23,8 @@ struct ShopLevelUp_Property {
     int capacityMax = 0;   // The highest capacity level.
     List<int> image;       // The capacity level at which each look begins; negative for a look it never has.
 
-    FIELD_LIST(ShopLevelUp_Property, id, map, index, land, shopName, smile, price, cost, timeBase, storageMax, capacityBase, capacityCoe, capacityMax, image)
+    FIELD_LIST(ShopLevelUp_Property, id, map, index, land, shopName, smile, price, cost, timeBase, storageMax,
+               capacityBase, capacityCoe, capacityMax, image)
 };
 DECLARE_TABLE(ShopLevelUp)
 
@@ -45,7 +46,9 @@ struct ShopLevelRow {
     Value shop16{}, shop17{}, shop18{}, shop19{}, shop20{}, shop21{}, shop22{}, shop23{};
     Value shop24{}, shop25{}, shop26{}, shop27{}, shop28{}, shop29{}, shop30{}, shop31{};
 
-    FIELD_LIST(ShopLevelRow, level, shop0, shop1, shop2, shop3, shop4, shop5, shop6, shop7, shop8, shop9, shop10, shop11, shop12, shop13, shop14, shop15, shop16, shop17, shop18, shop19, shop20, shop21, shop22, shop23, shop24, shop25, shop26, shop27, shop28, shop29, shop30, shop31)
+    FIELD_LIST(ShopLevelRow, level, shop0, shop1, shop2, shop3, shop4, shop5, shop6, shop7, shop8, shop9, shop10,
+               shop11, shop12, shop13, shop14, shop15, shop16, shop17, shop18, shop19, shop20, shop21, shop22, shop23,
+               shop24, shop25, shop26, shop27, shop28, shop29, shop30, shop31)
 };
 using Shop_Capacity_Property = ShopLevelRow<BigInt>;
 using Shop_Storage_Property = ShopLevelRow<int>;
@@ -56,10 +59,11 @@ DECLARE_POSITION_TABLE(Shop_Storage)
 DECLARE_POSITION_TABLE(Shop_StorageCost)
 DECLARE_POSITION_TABLE(Shop_Time)
 
-// A shop's cell in those tables, before any bonus: the prices of leaving a level, and the storage at one. A level or a
-// shop that the table lacks gives 0.
+// A shop's cell in those tables, before any bonus: the prices of leaving a level, and the storage and time at one. A
+// level or a shop that the table lacks gives 0.
 BigInt CapacityPriceAt(int shopId, int level);
 BigInt StoragePriceAt(int shopId, int level);
 int StorageAt(int shopId, int level);
+BigInt ServiceTimeAt(int shopId, int level);
 
 } // namespace Pelcro
