@@ -3,19 +3,21 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/Prelude.h"
+#include "town/GameMgr.h"
 
 namespace Pelcro {
 
 void Boot()
 {
-    Scenes::Define("Start", [] { return Assets::Resolve<const Template>("scene_start"); });
-    Scenes::Load("Start");
+    Scenes::Define(kStartScene, [] { return Assets::Resolve<const Template>("scene_start"); });
+    Scenes::Define(kGameScene, [] { return Assets::Resolve<const Template>("scene_main"); });
+    Instantiate(Assets::Resolve<const Template>("uiroot")).KeepAcrossScenes();
+    Scenes::Load(kStartScene);
 }
 
 bool HasBooted()
 {
-    return World::Root().ChildCount() > 0;
+    return static_cast<bool>(GameMgr::GetCurrentDataMgr());
 }
 
 } // namespace Pelcro

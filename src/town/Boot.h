@@ -4,6 +4,8 @@
 namespace Pelcro {
 
 inline constexpr const char* kGameTitle = "Acorn Junction";
+inline constexpr const char* kStartScene = "Start";
+inline constexpr const char* kGameScene = "Main";
 
 // Lists the game's scenes and loads the first. The frames that follow do the rest.
 void Boot();

@@ -32,7 +32,11 @@ void SaveMgr::OnFocus(bool focused)
 {
     if (!Player().GameStart)
         return;
-    if (!focused)
+    // LATER(hud): when the focus is lost, credit every reward that is still in flight or queued
+    // LATER(customers): APPStaticFunction::BossPos(), here before the save, since closing the window brings no later one
+    if (focused)
+        OnHandleOffLineTime();
+    else
         SaveGameData();
     Log::Info("失去焦点");
     Log::Info("存档");

@@ -16,6 +16,11 @@ public:
     // Saves now. Offline earnings count from this moment.
     static void SaveGameData();
 
+    // Offers what the town earned during an absence, and saves. It needs a town, so it is in town/OfflineEarnings.cpp.
+    static void OnHandleOffLineTime();
+    // The seconds since the absence began. Asking ends it.
+    static int GetPlayerOfflineSceonds();
+
 private:
     void OnStart() override;
     void OnFocus(bool focused) override;

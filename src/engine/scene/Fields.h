@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/scene/Template.h"
 
 #include <typeinfo>
@@ -34,6 +35,12 @@ public:
     {
         if (const Ref<SceneObject> object = Locate(name, required))
             field = Require<T>(name, *object);
+    }
+
+    template <class T>
+    void Bind(std::string_view name, List<Ref<T>>& field, bool required = true)
+    {
+        Bind(name, static_cast<std::vector<Ref<T>>&>(field), required);
     }
 
     template <class T>

@@ -68,6 +68,20 @@ void SceneObject::DestroyChildren()
         child->Destroy();
 }
 
+void SceneObject::Retire()
+{
+    SetActive(false);
+    EndSubscriptions();
+    Destroy();
+}
+
+void SceneObject::EndSubscriptions()
+{
+    m_WhileAlive.Clear();
+    for (const auto& child : m_Children)
+        child->EndSubscriptions();
+}
+
 void SceneObject::DestroyNow()
 {
     m_Dying = true;

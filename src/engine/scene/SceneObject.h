@@ -36,6 +36,8 @@ public:
     // Destruction happens at the frame's end; until then the object works as before.
     void Destroy();
     void DestroyChildren();
+    // Destroys it too, but silences it at once: it is deactivated, and its and its descendants' subscriptions end.
+    void Retire();
     bool IsDoomed() const { return m_Doomed; }
     // Moves the object to the top level, where loading another scene leaves it alone.
     void KeepAcrossScenes();
@@ -149,6 +151,7 @@ private:
     SceneObject& AddInactiveChild(std::string name);
     std::unique_ptr<SceneObject> Detach();
     void DestroyNow();
+    void EndSubscriptions();
 
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);

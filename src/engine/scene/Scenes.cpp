@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+// Reading a scene takes one frame. Its progress is spread over a few, so that a loading bar has something to show.
+constexpr float kProgressPerFrame = 0.29f;
+
 struct Entry {
     Scene scene;
     Scenes::Source source;
@@ -66,8 +69,9 @@ void Scenes::AdvanceLoad()
     if (!load)
         return;
     if (load->progress < SceneLoad::kReady) {
-        Log::Catching("loading a scene", [&] { state.loadedTemplate = state.loading.source(); });
-        load->progress = SceneLoad::kReady;
+        if (load->progress == 0)
+            Log::Catching("loading a scene", [&] { state.loadedTemplate = state.loading.source(); });
+        load->progress = std::min(load->progress + kProgressPerFrame, SceneLoad::kReady);
     } else if (load->allowActivation) {
         state.load = nullptr;
         *load = {.progress = 1, .isDone = true};

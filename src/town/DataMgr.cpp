@@ -1,0 +1,81 @@
+#include "town/DataMgr.h"
+
+#include "engine/scene/Fields.h"
+#include "town/MapEnvironment.h"
+#include "town/rules/TaskRules.h"
+
+namespace Pelcro {
+namespace {
+
+constexpr float kDailyItemsPeriod = 5;
+constexpr float kUpgradeHintPeriod = 30;
+
+} // namespace
+
+REGISTER_COMPONENT(DataMgr);
+
+void DataMgr::Describe(Fields& fields)
+{
+    BIND(fields, m_Environment);
+    // LATER(shops): bind m_ShopList
+    // LATER(staff): bind m_Goverment
+    // LATER(customers): bind m_Station, m_Railway
+    // LATER(places): bind m_Factory, m_Diamond, m_Ornamental, m_RoadSign
+    // LATER(events): bind m_FireBalloon (optional), and add FireBalloonInit
+}
+
+void DataMgr::Init()
+{
+    MainQuestNotice = !Player().taskFinished;
+    // LATER(shops): ShopDataInit();
+    // LATER(staff): m_Goverment->Init();
+    // LATER(customers): m_Station->Init();
+    // LATER(places): m_Factory->Init();
+    PlayerLevelInit();
+    // LATER(places): m_Diamond->Init();
+    // LATER(customers): m_Railway->Init();
+    // LATER(places): m_RoadSign->Init();
+    DayTimeInit();
+    // LATER(customers): GameMgr::GetCurrentAIMgr()->Init();
+    // LATER(places): m_Ornamental->Init();
+    m_Environment->Init();
+    Repeat(0, kDailyItemsPeriod, [this] { UpdateDailyItems(); });
+    Repeat(0, kUpgradeHintPeriod, [this] { UpdateDetection(); });
+    // LATER(tutorial): TutorialInit(); and define it here (the hub's tutorial locks)
+    EarnInit();
+    SciensTotalAttInfo();
+}
+
+void DataMgr::PlayerLevelInit()
+{
+    Listen(Player().Level.Changed(), [this] {
+        GameTipsPanelShowing = true;
+        Start(WaitForTutorialEnd());
+    });
+    Watch(Player().Level, [](int level) {
+        if (level >= Constants().managerUnlockLevel)
+            Player().ManagerUnlocked = true;
+    });
+    // LATER(ads): Watch(Player().AdsNumTotal, ...): when it equals Constants().adsfreeActiveTiming, show Panel_AdsFree over the HUD
+}
+
+void DataMgr::UpdateDailyItems()
+{
+    PlayerData& player = Player();
+    if (const DateTime today = GameTimeStamp().Date(); player.CurrentLoginDateTime != today) {
+        APPStaticFunction::TaskClear();
+        player.CurrentLoginDateTime = today;
+    }
+    // LATER(hud): if (const auto menu = UIMgr::GetUI<Panel_Menu>()) menu->RedDotInfo();
+    if (player.taskFinished)
+        MainQuestNotice = false;
+    else
+        TaskMainData();
+}
+
+void DataMgr::UpdateDetection()
+{
+    // LATER(shops): APPStaticFunction::m_ShopList();
+}
+
+} // namespace Pelcro

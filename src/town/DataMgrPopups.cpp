@@ -1,0 +1,59 @@
+#include "town/DataMgr.h"
+
+namespace Pelcro {
+namespace {
+
+constexpr float kRatingPromptDelay = 2;
+
+} // namespace
+
+bool DataMgr::IsScreenBusy() const
+{
+    // LATER(tutorial): also busy while TutorialMgr::Instance().m_OnTutorial
+    return GameMgr::m_OnMapGuide || UIFocusEffectShowing;
+}
+
+Routine DataMgr::WaitForFreeScreen()
+{
+    while (IsScreenBusy())
+        co_await EndOfFrame();
+}
+
+// The level-up popup.
+Routine DataMgr::WaitForTutorialEnd()
+{
+    while (IsScreenBusy() || ShopPanelShowing)
+        co_await EndOfFrame();
+    // LATER(hud): if (!UIMgr::UIOpened<Panel_GameTips_l>()) UIMgr::ShowPanel<Panel_GameTips_l>(UIMgr::OverHud());
+}
+
+// The day's report.
+Routine DataMgr::WaitForMapGuideEnd()
+{
+    co_await WaitForFreeScreen();
+    // LATER(hud): unless it is open, show Panel_EndOfDay over the HUD with {Date = CurrentTown().Date, Analytics = false, MusicOn = true}
+}
+
+// LATER(shops): define OnNewsWaitForTutorialEnd (plot news)
+// LATER(ads): define OnDialogWaitForTutorialEnd (gift-offer dialog; it runs on the HUD, so it must end if this hub goes)
+
+void DataMgr::ShowSupplySucceed()
+{
+    Start(OnSupplyWaitForTutorialEnd());
+}
+
+Routine DataMgr::OnSupplyWaitForTutorialEnd()
+{
+    co_await WaitForFreeScreen();
+    // LATER(ads): unless it is open, show Panel_AdSupplySucceed over the HUD
+}
+
+void DataMgr::ShowPanelEvaluate()
+{
+    After(kRatingPromptDelay, [] {
+        // LATER(hud): UIMgr::ShowPanel<Panel_Evaluate>(UIMgr::OverHud());
+        ++Player().EvaluateTimes;
+    });
+}
+
+} // namespace Pelcro

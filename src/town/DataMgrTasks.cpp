@@ -1,0 +1,50 @@
+#include "town/DataMgr.h"
+
+#include "data/tables/TaskTables.h"
+#include "town/rules/TaskRules.h"
+
+namespace Pelcro {
+
+void DataMgr::SetTaskDayNumId(int taskId, int num)
+{
+    int& count = Player().TaskDayNumId.GetOrAdd(taskId, 0);
+    // LATER(hud): if (const auto menu = UIMgr::GetUI<Panel_Menu>(); menu && count == 0) menu->RedDotShow(menu->redDotTask, true);
+    count += num;
+}
+
+int DataMgr::GetTaskDayNumId(int taskId)
+{
+    return Player().TaskDayNumId.GetOrAdd(taskId, 0);
+}
+
+void DataMgr::TaskMainData()
+{
+    // Until the quest panel has offered something, the notice stays on to lead the player there.
+    if (Player().taskMain.empty())
+        return;
+    bool anyClaimable = false;
+    for (auto& [id, quest] : Player().taskMain) {
+        if (!quest.isComplete) {
+            quest.cur = APPStaticFunction::TaskSt(quest.id);
+            quest.isComplete = quest.cur >= quest.need;
+        }
+        anyClaimable |= quest.IsClaimable();
+    }
+    MainQuestNotice = anyClaimable;
+}
+
+void DataMgr::GetSigninReward()
+{
+    PlayerData& player = Player();
+    const LoginReward_Property& reward = *LoginReward_Data::GetLoginReward_DataByID(player.LoginReward);
+    if (reward.type == Currency::Diamond)
+        GainDiamond(reward.number);
+    else if (reward.type == Currency::Gold)
+        GainGold(reward.number);
+    player.NextRewardDate = GameTimeStamp().Date().AddDays(1);
+    m_LoginRewardGot = true;
+    SetTaskDayNumId(DailyCounter::kSignedIn, 1);
+    player.LoginReward = player.LoginReward + 1 < SigninItemData::kDaysInCycle ? player.LoginReward + 1 : 0;
+}
+
+} // namespace Pelcro

@@ -1,0 +1,108 @@
+#include "town/MapMgr.h"
+
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Log.h"
+#include "engine/input/TouchCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SpawnPool.h"
+#include "foundation/assets/AssetMgr.h"
+#include "foundation/assets/SpriteMgr.h"
+#include "foundation/ui/UIMgr.h"
+#include "town/DataMgr.h"
+#include "town/MapItem.h"
+#include "town/camera/CameraMgr.h"
+
+namespace Pelcro {
+namespace {
+
+// What the camera may show of each town.
+constexpr Rect kBoundaries[kTownCount] = {
+    {{-6.5f, -7}, {6.5f, 10}},
+    {{-7, -10}, {7, 12.5f}},
+    {{-8.5f, -12.5f}, {6.93f, 12}},
+    {{-8.5f, -14}, {7.5f, 15}},
+};
+
+void ReleasePictures(int mapId)
+{
+    SpriteMgr::UnloadMapSpriteById(mapId);
+    SpriteMgr::UnloadCustomerSprite(mapId);
+    SpriteMgr::UnloadRoadSpriteById(mapId, Player().Prosperity);
+    SpriteMgr::UnloadMiracleSpriteById(mapId, GetMapdataById(mapId)->timeDiamond <= 0 ? 1 : 0);
+}
+
+} // namespace
+
+void MapMgr::Init()
+{
+    m_RecentMapId = GetCurrentMapId();
+    Watch(Player().MapIndex, [this](int index) {
+        m_Change.End();
+        m_Change = Start(ChangeMap(index));
+    });
+}
+
+Routine MapMgr::ChangeMap(int index)
+{
+    UIMgr::ClearWaitingList();
+    UIMgr::HideAll(true);
+    const int mapId = GetMapIdByIndex(index);
+    if (const Found<MapData> town = GetMapdataById(mapId); town && town->Status == TownStatus::Locked)
+        town->Status = TownStatus::Unlocked;
+    UnloadTown();
+
+    co_await Until([this] { return Object().ChildCount() == 0; });
+    try {
+        LoadTown(mapId);
+    } catch (const std::exception& error) {
+        if (!m_HasLoadedTown)
+            FailToStart(error.what());
+        throw;
+    }
+}
+
+void MapMgr::UnloadTown()
+{
+    ReleasePictures(m_RecentMapId);
+    UIPanelManager::Instance().GetPanelParen(UILevel::Effect)->DestroyChildren();
+    if (GameMgr::m_CurrentMapItem) {
+        SpawnPool::Find("MapPool")->DespawnAll();
+        GameMgr::m_CurrentMapItem = nullptr;
+    }
+    // The save already names the next town, so the old one must not run the rest of its last frame.
+    for (const Ref<SceneObject>& town : Object().Children())
+        town->Retire();
+}
+
+void MapMgr::LoadTown(int mapId)
+{
+    const std::string name = "mapitem_" + std::to_string(mapId);
+    const TemplatePtr source = AssetMgr::Instance().LoadAsset<Template>(name, name);
+    if (!source)
+        throw std::runtime_error("the town " + name + " is missing");
+    SceneObject& town = Instantiate(source, Object(), Activation::Held);
+    GameMgr::m_CurrentMapItem = town.Get<MapItem>();
+    town.SetActive(true);
+
+    SpriteMgr::CustomerSpritesInit(mapId);
+    if (const auto camera = CameraMgr::Instance().MainCamera->Get<TouchCamera>())
+        camera->SetBoundary(At(kBoundaries, mapId));
+    if (!GameMgr::GetCurrentDataMgr())
+        throw std::runtime_error("无法获取DataMgr!");
+
+    // Research points travel with the player. They must be here before anything saves or adds to them.
+    CurrentTown().ResearchPoints = GetMapdataById(m_RecentMapId)->ResearchPoints;
+    m_RecentMapId = mapId;
+
+    Hub().AdsInit();
+    Hub().Init();
+    m_HasLoadedTown = true;
+    // LATER(hud): if (Player().GameStart) { UIMgr::ShowPanel<Panel_Menu>(); UIMgr::ShowPanel<Panel_Status>(); }
+
+    // Moving on is worth the level that the last town could not give.
+    if (const int limit = CurrentMapRow().levelLimit; limit != 0 && Player().Level == limit)
+        ++Player().Level;
+    // LATER(ads): queue through OnStartCoroutine: OnPlayerlevelAnalytics, then OnMapPlayerAnalytics(Player().MapIndex)
+}
+
+} // namespace Pelcro

@@ -1,0 +1,49 @@
+// The save manager's side that needs a town: what the shops earned while the player was away.
+
+#include "data/save/SaveMgr.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "foundation/TimeHelp.h"
+#include "town/DataMgr.h"
+#include "town/rules/NumberRules.h"
+
+namespace Pelcro {
+namespace {
+
+// An empty town earns a seventh of what a tended one does.
+constexpr int kAbsenceDivisor = 7;
+
+BigInt EarningsFor(int secondsAway)
+{
+    const Level_Property& level = PlayerLevelRow();
+    // LATER(staff): add APPStaticFunction::NpcManagerOffGodd() to the town's earnings, before dividing
+    const BigInt perMinute = Hub().GetEarnPerMinute() / kAbsenceDivisor;
+    const float minutes = static_cast<float>(std::min(secondsAway, level.offlineTime)) / 60;
+    return APPStaticFunction::BigMultiply(perMinute, minutes * level.offlineRatio);
+}
+
+} // namespace
+
+int SaveMgr::GetPlayerOfflineSceonds()
+{
+    const DateTime now = GameTimeStamp();
+    const DateTime since = std::min(std::exchange(Player().PlayerOfflineTime, now), now);
+    const int seconds = TimeHelp::DiffSecondByTwoDateTime(now, since);
+    Log::Info(Format("离线时间:{0}", seconds));
+    return seconds;
+}
+
+void SaveMgr::OnHandleOffLineTime()
+{
+    // Between two towns the absence stays open, and the HUD of the next one comes back for it.
+    if (!GameMgr::GetCurrentDataMgr())
+        return;
+    if (const int seconds = GetPlayerOfflineSceonds(); seconds > Constants().offlineTimeLimit) {
+        [[maybe_unused]] const BigInt reward = EarningsFor(seconds);
+        // LATER(hud): if reward > 0, show Panel_Offline over the HUD, adding the reward of a request that still waits in the list
+    }
+    SaveGameData();
+}
+
+} // namespace Pelcro

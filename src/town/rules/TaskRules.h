@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/save/TaskRecords.h"
+
+// How far the player has come with quests and achievements, counted over the whole save.
+namespace Pelcro::APPStaticFunction {
+
+// Forgets the day's tasks, counters, points and chests.
+void TaskClear();
+
+// The progress of a main quest.
+int TaskSt(int taskId);
+
+// An achievement's record, or null before its first Achievement call.
+std::shared_ptr<AchievementInfo> GetAchievementInfoID(int ID);
+
+// The progress of an achievement, and the target of its current stage. A stage that is reached is marked complete.
+// The first call only makes the record, and gives 0 with an empty target.
+int Achievement(int Id, std::string& needTxt);
+
+} // namespace Pelcro::APPStaticFunction
