@@ -121,7 +121,8 @@ void CDMgr::Init()
 
 void CDMgr::IsCdControl()
 {
-    // LATER(staff): watch m_IsCom of each item of Player().Sciences and show Panel_ScienceTips over the HUD (timers, catch-up step 4)
+    // LATER(staff): watch m_IsCom of each item of Player().Sciences and show Panel_ScienceTips over the HUD (timers,
+    // catch-up step 4)
 }
 
 void CDMgr::OnUpdate()

@@ -56,7 +56,8 @@ void DataMgr::PlayerLevelInit()
         if (level >= Constants().managerUnlockLevel)
             Player().ManagerUnlocked = true;
     });
-    // LATER(ads): Watch(Player().AdsNumTotal, ...): when it equals Constants().adsfreeActiveTiming, show Panel_AdsFree over the HUD
+    // LATER(ads): Watch(Player().AdsNumTotal, ...): when it equals Constants().adsfreeActiveTiming, show Panel_AdsFree
+    // over the HUD
 }
 
 void DataMgr::UpdateDailyItems()

@@ -10,12 +10,13 @@ using namespace TimerName;
 // Makes sure that every offer has its timers.
 void DataMgr::AdsInit()
 {
-    for (const char* name : {kServiceOffer, kServiceCooldown, kServiceBoost, kRestockOffer, kRestockCooldown,
-                             kRestockBoost, kRandomEvent})
+    for (const char* name :
+         {kServiceOffer, kServiceCooldown, kServiceBoost, kRestockOffer, kRestockCooldown, kRestockBoost, kRandomEvent})
         CDMgr::AddTimesCD(name, 0, false);
     for (const char* name : {kServiceOffer, kRestockOffer, kRandomEvent})
         CDMgr::SetPaused(name, false);
-    CDMgr::AddTimesCD(kRandomEventCooldown, RandomEventCooldown_Data::GetRandomEventCooldown_DataByID(0)->cooldown, false);
+    CDMgr::AddTimesCD(kRandomEventCooldown, RandomEventCooldown_Data::GetRandomEventCooldown_DataByID(0)->cooldown,
+                      false);
 
     const GoldX2_Property& doubleIncome = *GoldX2_Data::GetGoldX2_DataByID(GoldX2_Property::kDoubleIncomeId);
     CDMgr::AddTimesCD(kVideoBoost, 0, false);

@@ -31,11 +31,13 @@ Routine DataMgr::WaitForTutorialEnd()
 Routine DataMgr::WaitForMapGuideEnd()
 {
     co_await WaitForFreeScreen();
-    // LATER(hud): unless it is open, show Panel_EndOfDay over the HUD with {Date = CurrentTown().Date, Analytics = false, MusicOn = true}
+    // LATER(hud): unless it is open, show Panel_EndOfDay over the HUD with {Date = CurrentTown().Date, Analytics =
+    // false, MusicOn = true}
 }
 
 // LATER(shops): define OnNewsWaitForTutorialEnd (plot news)
-// LATER(ads): define OnDialogWaitForTutorialEnd (gift-offer dialog; it runs on the HUD, so it must end if this hub goes)
+// LATER(ads): define OnDialogWaitForTutorialEnd (gift-offer dialog; it runs on the HUD, so it must end if this hub
+// goes)
 
 void DataMgr::ShowSupplySucceed()
 {

@@ -8,7 +8,8 @@ namespace Pelcro {
 void DataMgr::SetTaskDayNumId(int taskId, int num)
 {
     int& count = Player().TaskDayNumId.GetOrAdd(taskId, 0);
-    // LATER(hud): if (const auto menu = UIMgr::GetUI<Panel_Menu>(); menu && count == 0) menu->RedDotShow(menu->redDotTask, true);
+    // LATER(hud): if (const auto menu = UIMgr::GetUI<Panel_Menu>(); menu && count == 0)
+    // menu->RedDotShow(menu->redDotTask, true);
     count += num;
 }
 

@@ -88,7 +88,8 @@ void GameMgr::StartGame(int buildIndex)
 
 void GameMgr::InitSDK()
 {
-    // LATER(ads): SDKManager::Instance().IsAwake(); SDKMgr::Instance().InitSDK(); and define ShowAdWarning, WaitForAnalyticsInit
+    // LATER(ads): SDKManager::Instance().IsAwake(); SDKMgr::Instance().InitSDK(); and define ShowAdWarning,
+    // WaitForAnalyticsInit
 }
 
 Ref<DataMgr> GameMgr::GetCurrentDataMgr()

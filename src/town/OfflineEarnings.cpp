@@ -41,7 +41,8 @@ void SaveMgr::OnHandleOffLineTime()
         return;
     if (const int seconds = GetPlayerOfflineSceonds(); seconds > Constants().offlineTimeLimit) {
         [[maybe_unused]] const BigInt reward = EarningsFor(seconds);
-        // LATER(hud): if reward > 0, show Panel_Offline over the HUD, adding the reward of a request that still waits in the list
+        // LATER(hud): if reward > 0, show Panel_Offline over the HUD, adding the reward of a request that still waits
+        // in the list
     }
     SaveGameData();
 }

@@ -111,7 +111,8 @@ TEST_F(Records, AManagersStarredSkillScalesASale)
                                                          {CritSkill, false, 200},    {OfflineSkill, false, 220},
                                                          {OnlineSkill, false, 240},  {CarCd, true, 200}};
     for (const auto& [skill, critical, paid] : cases) {
-        auto& manager = PutInShop0({.SkillType = skill, .goldBonus = 150, .offline = 10, .online = 20, .critDamage = 300});
+        auto& manager =
+            PutInShop0({.SkillType = skill, .goldBonus = 150, .offline = 10, .online = 20, .critDamage = 300});
         EXPECT_EQ(manager.GetManagerAttrAdd(200, critical), paid) << static_cast<int>(skill);
     }
 }

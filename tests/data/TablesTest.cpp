@@ -26,7 +26,8 @@ TEST(TableLookups, GiveTheFirstMatchAndAnswerAMissWithoutThrowing)
     const auto missing = Level_Data::GetLevel_DataByID(7);
     EXPECT_FALSE(missing);
     EXPECT_THROW(missing.operator->(), std::out_of_range);
-    EXPECT_THAT(logged, ElementsAre("LevelDataArray下标越界：3", "LevelDataArray下标越界：-1", "LevelDataArray中没有该ID：7"));
+    EXPECT_THAT(logged,
+                ElementsAre("LevelDataArray下标越界：3", "LevelDataArray下标越界：-1", "LevelDataArray中没有该ID：7"));
     Log::RemoveListener(listener);
 }
 
@@ -53,13 +54,19 @@ protected:
         Write("AppConst", "{}");
         AssetMgr::Instance().Init(AssetLoadMode::EditorMode);
     }
-    ~TableLoading() override { fs::current_path(m_Before); }
+    ~TableLoading() override
+    {
+        fs::current_path(m_Before);
+    }
 
     static fs::path FileOf(const std::string& table)
     {
         return fs::path(LocalJsonDataLoader::kEditorFolder) / (table + "_Data.txt");
     }
-    static void Write(const std::string& table, std::string_view text) { std::ofstream(FileOf(table)) << text; }
+    static void Write(const std::string& table, std::string_view text)
+    {
+        std::ofstream(FileOf(table)) << text;
+    }
 
     const fs::path m_Before = fs::current_path();
 };

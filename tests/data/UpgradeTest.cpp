@@ -46,7 +46,10 @@ namespace {
 
 class Upgrade : public DataTest {
 protected:
-    Upgrade() { EXPECT_TRUE(SerializHelp::SerializeFile(FilePath_PlayerData::PlayerDataFilePath(), early::PlayerData())); }
+    Upgrade()
+    {
+        EXPECT_TRUE(SerializHelp::SerializeFile(FilePath_PlayerData::PlayerDataFilePath(), early::PlayerData()));
+    }
 
     static void ExpectFilledIn()
     {

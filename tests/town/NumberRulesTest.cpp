@@ -16,8 +16,14 @@ TEST(NumberRules, ScalingTakesTheFloatAsWrittenAndTruncatesOnce)
         float factor;
         BigInt product;
     } cases[] = {
-        {1000, 0.35f, 350},     {1000, 0.9f, 900},      {100, 1.1f, 110},         {-7, 0.5f, -3},
-        {7, -0.5f, -3},         {1000, 0, 0},           {3, 1.5e10f, 45000000000}, {1000000, 2.5e-5f, 25},
+        {1000, 0.35f, 350},
+        {1000, 0.9f, 900},
+        {100, 1.1f, 110},
+        {-7, 0.5f, -3},
+        {7, -0.5f, -3},
+        {1000, 0, 0},
+        {3, 1.5e10f, 45000000000},
+        {1000000, 2.5e-5f, 25},
         {BigInt::Pow(10, 40), 1.15f, BigInt::Pow(10, 38) * 115},
     };
     for (const auto& [amount, factor, product] : cases)

@@ -39,7 +39,8 @@ struct ActivityData {
     BigInt GetReward() const;
     float GetUseGold() const { return m_UseGold; }
 
-    FIELD_LIST(ActivityData, m_Index, m_Rank, m_Status, m_StartTime, m_Cooldown, m_AcitvedManagers, m_awardNum, m_UseGold)
+    FIELD_LIST(ActivityData, m_Index, m_Rank, m_Status, m_StartTime, m_Cooldown, m_AcitvedManagers, m_awardNum,
+               m_UseGold)
 };
 
 } // namespace Pelcro

@@ -49,7 +49,8 @@ struct GoodsData {
     // The fraction that it adds to the shop's earnings once it is at the top level.
     float AddMax() const;
 
-    FIELD_LIST(GoodsData, m_GoodsId, m_ShopId, m_Count, m_Level, m_TotalLevel, m_Rank, m_Status, m_ProcessOn, m_BreakCooldown, m_Animation, m_Pause)
+    FIELD_LIST(GoodsData, m_GoodsId, m_ShopId, m_Count, m_Level, m_TotalLevel, m_Rank, m_Status, m_ProcessOn,
+               m_BreakCooldown, m_Animation, m_Pause)
 };
 
 } // namespace Pelcro

@@ -59,7 +59,8 @@ struct ManagerData {
     bool UseDurable(bool useDur);
     void SetRest();
 
-    FIELD_LIST(ManagerData, m_Id, m_Unlocked, m_IsStudyNum, m_CurrentShop, m_CurrentActivity, m_ServeCD, Salary, IsJob, IsJobTime, m_IsRep, m_NpcGold, m_IsStudy, m_Durable, cur_Crit, curOnline, curOffline, cur_GoldBonus)
+    FIELD_LIST(ManagerData, m_Id, m_Unlocked, m_IsStudyNum, m_CurrentShop, m_CurrentActivity, m_ServeCD, Salary, IsJob,
+               IsJobTime, m_IsRep, m_NpcGold, m_IsStudy, m_Durable, cur_Crit, curOnline, curOffline, cur_GoldBonus)
 };
 
 } // namespace Pelcro

@@ -65,7 +65,12 @@ struct MapData {
 
     BigInt GetEarnPerMinute() const { return MeanPerMinute(EarnPerMinutes); }
 
-    FIELD_LIST(MapData, Status, Name, Gold, TotalAssets, Shops, Date, StationLevel, TrainLevel, ResearchPoints, Earning, Efficiency, Ornamental, DiamondCoolDown, FamousCoolDown, SpeakerCoolDown, FireBalloonCoolDown, LastTimeLogin, TaskTimeLogin, timeDiamond, AllDiamondNum, statueDiamondAdd, TipsCooldown, GoldRewardCoolDown, DoubleRewardCoolDown, DoubleRewardTime, Activitys, ActivitysCreated, GameTime, EarnPerMinutes, CurrentMinuteEarn, RecentSettlementData, favorableRate, Boss, plant, IapGoldDictionary, taskRandomState)
+    FIELD_LIST(MapData, Status, Name, Gold, TotalAssets, Shops, Date, StationLevel, TrainLevel, ResearchPoints, Earning,
+               Efficiency, Ornamental, DiamondCoolDown, FamousCoolDown, SpeakerCoolDown, FireBalloonCoolDown,
+               LastTimeLogin, TaskTimeLogin, timeDiamond, AllDiamondNum, statueDiamondAdd, TipsCooldown,
+               GoldRewardCoolDown, DoubleRewardCoolDown, DoubleRewardTime, Activitys, ActivitysCreated, GameTime,
+               EarnPerMinutes, CurrentMinuteEarn, RecentSettlementData, favorableRate, Boss, plant, IapGoldDictionary,
+               taskRandomState)
 };
 
 } // namespace Pelcro

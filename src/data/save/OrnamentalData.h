@@ -30,7 +30,8 @@ struct OrnamentalData {
     // A kind's bonus, as a fraction, by the current town's table and with research. 0 for no kind.
     float GetBuffValue(OrnamentalType kind);
 
-    FIELD_LIST(OrnamentalData, m_Balloon, m_Icecream, m_Hotdog, m_Airship, m_BalloonStorage, m_IcecreamStorage, m_HotdogStorage)
+    FIELD_LIST(OrnamentalData, m_Balloon, m_Icecream, m_Hotdog, m_Airship, m_BalloonStorage, m_IcecreamStorage,
+               m_HotdogStorage)
 };
 
 } // namespace Pelcro

@@ -116,7 +116,17 @@ struct PlayerData {
     // A player who starts now, with four new towns. The default constructor gives a blank for a save to be read into.
     static std::unique_ptr<PlayerData> NewPlayer();
 
-    FIELD_LIST(PlayerData, playerIdType, isPlayerIdType, PlayerLostFocusTime, PlayerOfflineTime, MapListId, MapIndex, Level, Smile, Prosperity, MapDatas, achievementDicLv, Sciences, SciencesTypeTotalAtt, isTaskDayID, TaskDayNum, TaskDayNumId, TaskDayAwardNumId, GameCd, TaskDayAwardCount, TaskDayFinishedCount, CompanyTaskFinishedCount, NegativeyieldTimes, NegativeyieldTigger, CostopenTimes, ManagerInTimes, LevelupAdsTimes, Diamond, LoginReward, LoginRewardCount, LoginRewardTotalCount, m_CurrentEventType, SignInDictionary, SignInFirstDateTime, CurrentLoginDateTime, NextRewardDate, FirstTimeLogin, Managers, taskMain, taskFinished, ManagerUnlocked, Language, Tutorial, GameStart, TutorialStepValue, TutorialStep, ESServiceRecord, ESProductRecord, Setting, EvaluateTimes, JobTimeNpcId, isFreeJob, isJobAllNpc, AdsEnabled, managerTotalSalarys, AllCD, CustomerAngryTrigger, SupplyAllAdsTimes, DoubleRewardAdsTimes, EfficientServiceAdsTimes, BrokeAdsTimes, OfflineAdsTimes, TurntableAdsTimes, AdsFree, IAPGiftLevel, AdsNumTotal, IapDiamondDictionary, IapGiftTriggerDictionary, playerTaskRandomDic, shopIapNum)
+    FIELD_LIST(PlayerData, playerIdType, isPlayerIdType, PlayerLostFocusTime, PlayerOfflineTime, MapListId, MapIndex,
+               Level, Smile, Prosperity, MapDatas, achievementDicLv, Sciences, SciencesTypeTotalAtt, isTaskDayID,
+               TaskDayNum, TaskDayNumId, TaskDayAwardNumId, GameCd, TaskDayAwardCount, TaskDayFinishedCount,
+               CompanyTaskFinishedCount, NegativeyieldTimes, NegativeyieldTigger, CostopenTimes, ManagerInTimes,
+               LevelupAdsTimes, Diamond, LoginReward, LoginRewardCount, LoginRewardTotalCount, m_CurrentEventType,
+               SignInDictionary, SignInFirstDateTime, CurrentLoginDateTime, NextRewardDate, FirstTimeLogin, Managers,
+               taskMain, taskFinished, ManagerUnlocked, Language, Tutorial, GameStart, TutorialStepValue, TutorialStep,
+               ESServiceRecord, ESProductRecord, Setting, EvaluateTimes, JobTimeNpcId, isFreeJob, isJobAllNpc,
+               AdsEnabled, managerTotalSalarys, AllCD, CustomerAngryTrigger, SupplyAllAdsTimes, DoubleRewardAdsTimes,
+               EfficientServiceAdsTimes, BrokeAdsTimes, OfflineAdsTimes, TurntableAdsTimes, AdsFree, IAPGiftLevel,
+               AdsNumTotal, IapDiamondDictionary, IapGiftTriggerDictionary, playerTaskRandomDic, shopIapNum)
 };
 
 } // namespace Pelcro

@@ -33,7 +33,8 @@ void SaveMgr::OnFocus(bool focused)
     if (!Player().GameStart)
         return;
     // LATER(hud): when the focus is lost, credit every reward that is still in flight or queued
-    // LATER(customers): APPStaticFunction::BossPos(), here before the save, since closing the window brings no later one
+    // LATER(customers): APPStaticFunction::BossPos(), here before the save, since closing the window brings no later
+    // one
     if (focused)
         OnHandleOffLineTime();
     else

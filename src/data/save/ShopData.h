@@ -32,7 +32,9 @@ struct ShopData {
     bool IsOpen() const { return m_LandState == LandState::Open; }
     BigInt GetEarnPerMinute() const { return MeanPerMinute(m_EarnPerMinutes); }
 
-    FIELD_LIST(ShopData, m_ShopId, m_LandState, m_CurrentManager, m_Goods, m_GoodsLevelUpCount, m_SalesLevel, m_Service, m_Capacity, m_ViewLevel, m_EarnPerMinutes, m_CurrentMinuteEarn, m_ShopTime, m_ShopEarn, m_Storage, m_Inventory, m_LandUnlockSmile, m_AdsSupplyTimes)
+    FIELD_LIST(ShopData, m_ShopId, m_LandState, m_CurrentManager, m_Goods, m_GoodsLevelUpCount, m_SalesLevel, m_Service,
+               m_Capacity, m_ViewLevel, m_EarnPerMinutes, m_CurrentMinuteEarn, m_ShopTime, m_ShopEarn, m_Storage,
+               m_Inventory, m_LandUnlockSmile, m_AdsSupplyTimes)
 };
 
 } // namespace Pelcro::Shopping

@@ -36,7 +36,9 @@ struct GoodsDictionaryProperty {
     bool IsFirst() const { return breakRank == 0 && breakRankReq == 1; }
     bool IsLast() const { return breakRank == kTopRank && breakRankReq == kTopLevel; }
 
-    FIELD_LIST(GoodsDictionaryProperty, id, name, describe, type, breakRank, breakRankReq, priceBase, priceRat, costBase, costReduce, timeCost, timeReduce, upgradeCostBase, upgradeCostRat, breaktime, gift, numberReduce, pointCostType, pointCost, consumer, goldTxt)
+    FIELD_LIST(GoodsDictionaryProperty, id, name, describe, type, breakRank, breakRankReq, priceBase, priceRat,
+               costBase, costReduce, timeCost, timeReduce, upgradeCostBase, upgradeCostRat, breaktime, gift,
+               numberReduce, pointCostType, pointCost, consumer, goldTxt)
 };
 
 // clang-format off

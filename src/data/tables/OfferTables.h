@@ -102,7 +102,8 @@ struct IAPGift_Property {
     std::string dialog;
     int iapId = 0;
 
-    FIELD_LIST(IAPGift_Property, id, gold, diamond, tech, managers, levelCon, timeCon, displayTime, displayPrice, dialog, iapId)
+    FIELD_LIST(IAPGift_Property, id, gold, diamond, tech, managers, levelCon, timeCon, displayTime, displayPrice,
+               dialog, iapId)
 };
 DECLARE_TABLE(IAPGift)
 

@@ -22,7 +22,8 @@ struct Ornamentals {
     float time = 0;
     std::string unlockLevel;
 
-    FIELD_LIST(Ornamentals, id, name, describe, function, value, costType, costValue, max, visitCount, maxGoldStorage, goldStorage, time, unlockLevel)
+    FIELD_LIST(Ornamentals, id, name, describe, function, value, costType, costValue, max, visitCount, maxGoldStorage,
+               goldStorage, time, unlockLevel)
 };
 DECLARE_TABLE_OF(Ornamental, Ornamentals)
 DECLARE_TABLE_OF(Ornamental0, Ornamentals)

@@ -21,7 +21,8 @@ struct Level_Property {
     float gold = 0;        // The level-up reward, in minutes of earnings.
     float lvCoe = 0;       // Scales the research and experience rewards of company activities.
 
-    FIELD_LIST(Level_Property, id, exp, landUnlock, diamondReward, unlockPerson, personBlood, diamondCD, diamondOut, offlineRatio, offlineTime, researchPoint, gold, lvCoe)
+    FIELD_LIST(Level_Property, id, exp, landUnlock, diamondReward, unlockPerson, personBlood, diamondCD, diamondOut,
+               offlineRatio, offlineTime, researchPoint, gold, lvCoe)
 };
 DECLARE_TABLE(Level)
 
@@ -41,7 +42,8 @@ struct Map_Property {
 
     bool IsAvailable() const { return isLocked != -1; }
 
-    FIELD_LIST(Map_Property, id, isLocked, LockedGold, mapName, mapExplain, timeLimit, bossActiveLevel, npcManagerAdd, levelLimit, maxLevel, mapView)
+    FIELD_LIST(Map_Property, id, isLocked, LockedGold, mapName, mapExplain, timeLimit, bossActiveLevel, npcManagerAdd,
+               levelLimit, maxLevel, mapView)
 };
 DECLARE_TABLE(Map)
 
@@ -91,7 +93,9 @@ struct CustomerPower_Property {
     // The weights of the 18 kinds that are drawn. The last two columns are spare.
     List<float> Weights() const;
 
-    FIELD_LIST(CustomerPower_Property, id, defaultCustomerId, defaultCustomerCount, customer0, customer1, customer2, customer3, customer4, customer5, customer6, customer7, customer8, customer9, customer10, customer11, customer12, customer13, customer14, customer15, customer16, customer17, customer18, customer19)
+    FIELD_LIST(CustomerPower_Property, id, defaultCustomerId, defaultCustomerCount, customer0, customer1, customer2,
+               customer3, customer4, customer5, customer6, customer7, customer8, customer9, customer10, customer11,
+               customer12, customer13, customer14, customer15, customer16, customer17, customer18, customer19)
 };
 DECLARE_TABLE(CustomerPower)
 
@@ -123,7 +127,8 @@ struct Boss_Property {
     std::string bossstart;
     int bossAnger = 0; // What leaving it unserved costs.
 
-    FIELD_LIST(Boss_Property, customer, coefficient, discount, shopNum, name, effect, exp, dialog, dialogOk, dialogNo, likeMin, likeMax, bossstart, bossAnger)
+    FIELD_LIST(Boss_Property, customer, coefficient, discount, shopNum, name, effect, exp, dialog, dialogOk, dialogNo,
+               likeMin, likeMax, bossstart, bossAnger)
 };
 DECLARE_POSITION_TABLE(Boss)
 

@@ -43,7 +43,10 @@ struct Direct_Property {
     List<float> AddShopStorageCap;
     List<float> CarCd;
 
-    FIELD_LIST(Direct_Property, id, ImgId, directName, star, unbSkills, powerDes, SkillType, durable, salary, salaryMax, expectSalaryAdd, IsJobTime, studyExpend, goldBonus, goldAdd, offline, offlineAdd, online, onlineAdd, crit, critAdd, critDamage, buyDiamond, expendDurable, restoreDurable, refreshType, serveCD, serveCDMinus, AddShopCapacity, AddShopNum, subBossCd, AddShopStorageCap, CarCd)
+    FIELD_LIST(Direct_Property, id, ImgId, directName, star, unbSkills, powerDes, SkillType, durable, salary, salaryMax,
+               expectSalaryAdd, IsJobTime, studyExpend, goldBonus, goldAdd, offline, offlineAdd, online, onlineAdd,
+               crit, critAdd, critDamage, buyDiamond, expendDurable, restoreDurable, refreshType, serveCD, serveCDMinus,
+               AddShopCapacity, AddShopNum, subBossCd, AddShopStorageCap, CarCd)
 };
 DECLARE_TABLE(Direct)
 
@@ -86,7 +89,8 @@ struct Science_Property {
 
     bool IsShown() const { return isShow == 1; }
 
-    FIELD_LIST(Science_Property, id, scieType, addType, property, scienceName, Des, iocn, isShow, timeCD, resType, unlockLevel, awardId, maxLv)
+    FIELD_LIST(Science_Property, id, scieType, addType, property, scienceName, Des, iocn, isShow, timeCD, resType,
+               unlockLevel, awardId, maxLv)
 };
 DECLARE_TABLE(Science)
 

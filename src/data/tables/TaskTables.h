@@ -115,7 +115,8 @@ struct TaskRandom_Property {
     List<float> awardTyepIn;
     int viewId = 0;
 
-    FIELD_LIST(TaskRandom_Property, id, rate, NumReward, awardTyep, awardNum, expendTyep, expendNum, describe, name, CD, awardRand, awardTyepIn, viewId)
+    FIELD_LIST(TaskRandom_Property, id, rate, NumReward, awardTyep, awardNum, expendTyep, expendNum, describe, name, CD,
+               awardRand, awardTyepIn, viewId)
 };
 DECLARE_TABLE(TaskRandom)
 
@@ -150,7 +151,8 @@ struct TaskText_Property {
 
     bool IsListed() const { return isOpen != -1; }
 
-    FIELD_LIST(TaskText_Property, id, taskId, name, describe, receive, taskType, isOpen, need, repeat, iocn, typeAward, awardNum, lvShow)
+    FIELD_LIST(TaskText_Property, id, taskId, name, describe, receive, taskType, isOpen, need, repeat, iocn, typeAward,
+               awardNum, lvShow)
 };
 DECLARE_TABLE(TaskText)
 

@@ -86,8 +86,8 @@ SpritePtr SpriteNamed(std::string_view name, std::string_view bundle)
     return sprite;
 }
 
-AnimationClip AnimationClip::Read(const TemplateNode& node, const std::function<size_t(const TemplateNode&)>& findTarget,
-                std::string_view bundle)
+AnimationClip AnimationClip::Read(const TemplateNode& node,
+                                  const std::function<size_t(const TemplateNode&)>& findTarget, std::string_view bundle)
 {
     AnimationClip clip{.name = node.Get<std::string>("name")};
     const Ease ease = node.Get("ease", Ease::InOutSine);

@@ -63,7 +63,7 @@ struct AnimationClip {
 
     // `findTarget` is given each track's element. Pictures named without a bundle come from `bundle`.
     static AnimationClip Read(const TemplateNode& node, const std::function<size_t(const TemplateNode&)>& findTarget,
-                     std::string_view bundle = {});
+                              std::string_view bundle = {});
 };
 
 // The picture "bundle/name", or "name" of the given bundle.

@@ -66,8 +66,9 @@ bool Animator::Holds(const Transition& transition) const
 {
     if (!transition.from.empty() && std::ranges::count(transition.from, CurrentClip()) == 0)
         return false;
-    return std::ranges::all_of(transition.conditions,
-                               [this](const Condition& condition) { return GetInteger(condition.parameter) == condition.value; });
+    return std::ranges::all_of(transition.conditions, [this](const Condition& condition) {
+        return GetInteger(condition.parameter) == condition.value;
+    });
 }
 
 bool Animator::ConsumeTriggers(const Transition& transition)

@@ -35,7 +35,8 @@ size_t ClipPlayer::SubjectAt(const TemplateNode& track)
     const Ref<SceneObject> object = Object().Find(path);
     if (!object)
         track.Fail(fmt::format("finds no object \"{}\"", path));
-    const auto index = static_cast<size_t>(std::ranges::find(m_Subjects, object, &Subject::object) - m_Subjects.begin());
+    const auto index =
+        static_cast<size_t>(std::ranges::find(m_Subjects, object, &Subject::object) - m_Subjects.begin());
     if (index == m_Subjects.size())
         m_Subjects.push_back({object, Look(*object)});
     return index;

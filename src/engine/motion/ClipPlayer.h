@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/motion/Look.h"
 #include "engine/motion/AnimationClip.h"
+#include "engine/motion/Look.h"
 #include "engine/scene/Component.h"
 
 #include <optional>

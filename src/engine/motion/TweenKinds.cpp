@@ -154,9 +154,8 @@ Tween TweenText(Target label, std::string text, float seconds)
 
 Tween TweenNumber(Target owner, float from, float to, float seconds, std::function<void(float)> write)
 {
-    return StartTween(*owner, seconds, [=] {
-        return [=](float progress) { write(progress == 1 ? to : Mix(from, to, progress)); };
-    });
+    return StartTween(*owner, seconds,
+                      [=] { return [=](float progress) { write(progress == 1 ? to : Mix(from, to, progress)); }; });
 }
 
 } // namespace engine

@@ -112,7 +112,8 @@ Ref<SceneObject> SpawnPool::Take(std::string_view name, Ref<SceneObject> parent)
 bool SpawnPool::IsSpawned(Target instance) const
 {
     const Ref<SceneObject> wanted = *instance;
-    return std::ranges::any_of(m_Stocks, [&](const Stock& stock) { return std::ranges::count(stock.spawned, wanted) > 0; });
+    return std::ranges::any_of(m_Stocks,
+                               [&](const Stock& stock) { return std::ranges::count(stock.spawned, wanted) > 0; });
 }
 
 void SpawnPool::Despawn(Target instance)

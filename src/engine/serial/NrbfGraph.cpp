@@ -266,7 +266,10 @@ private:
     }
 
     size_t Remaining() const { return m_Bytes.size() - m_At; }
-    void RequireRoomFor(size_t values) const { Require(values <= Remaining() + m_RunNullsLeft, "an array is too long"); }
+    void RequireRoomFor(size_t values) const
+    {
+        Require(values <= Remaining() + m_RunNullsLeft, "an array is too long");
+    }
     void Require(bool condition, const char* fault) const
     {
         if (!condition)

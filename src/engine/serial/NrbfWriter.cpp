@@ -133,7 +133,8 @@ private:
         std::vector<Member> members;
         for (const RecordType::Field& field : record->Fields()) {
             const auto* scalar = field.type().As<ScalarType>();
-            members.push_back({field.name, scalar && !scalar->CanBeAbsent() ? PrimitiveFor(scalar->Kind()) : std::nullopt});
+            members.push_back(
+                {field.name, scalar && !scalar->CanBeAbsent() ? PrimitiveFor(scalar->Kind()) : std::nullopt});
         }
         return members;
     }

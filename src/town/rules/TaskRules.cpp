@@ -28,7 +28,8 @@ template <class Measure>
 int SumOfOpenShops(Measure measure)
 {
     return SumOfTowns([&](const MapData& town) {
-        return Sum(town.Shops, [&](const ShopData& shop) { return shop.IsOpen() ? int(std::invoke(measure, shop)) : 0; });
+        return Sum(town.Shops,
+                   [&](const ShopData& shop) { return shop.IsOpen() ? int(std::invoke(measure, shop)) : 0; });
     });
 }
 
@@ -71,7 +72,8 @@ int QuestProgress(TaskType type, int threshold)
     case 升级店铺容量: return SumOfOpenShops(&ShopData::m_Capacity);
     case 服务时间: return SumOfOpenShops(&ShopData::m_Service);
     case 升级仓库容量: return SumOfOpenShops(&ShopData::m_Storage);
-    case 解锁新商品: return CountGoods([](const GoodsData& goods) { return goods.IsUnlocked() && goods.m_GoodsId != 0; });
+    case 解锁新商品:
+        return CountGoods([](const GoodsData& goods) { return goods.IsUnlocked() && goods.m_GoodsId != 0; });
     case 商品升级: return CountGoods([&](const GoodsData& goods) { return goods.IsLV() >= threshold; });
     case 提升火车等级: return SumOfTowns([](const MapData& town) { return std::max(town.TrainLevel - 1, 0); });
     case 提升火车站等级: return SumOfTowns([](const MapData& town) { return std::max(town.StationLevel - 1, 0); });
@@ -104,7 +106,8 @@ int AchievementProgress(AchieType type, int threshold)
     case 科技: return Sum(Player().Sciences, [&](const ScienceData& item) { return item.m_Level >= threshold; });
     case 共解锁店长: return CountManagers();
     case 店长培训:
-        return Sum(Player().Managers, [](const ManagerData& m) { return m.m_Unlocked ? m.m_IsStudyNum - m.Row().star : 0; });
+        return Sum(Player().Managers,
+                   [](const ManagerData& m) { return m.m_Unlocked ? m.m_IsStudyNum - m.Row().star : 0; });
     default: return 0;
     }
 }

@@ -93,7 +93,8 @@ TEST(Json, FaultsAreNamedWithTheirPlace)
         {R"({"day": []})", "Type int can't act as an array"},
     };
     for (const auto& fault : cases)
-        EXPECT_THAT([&] { JsonMapper::ToObject<Market>(fault.first); }, ThrowsMessage<JsonError>(HasSubstr(fault.second)));
+        EXPECT_THAT([&] { JsonMapper::ToObject<Market>(fault.first); },
+                    ThrowsMessage<JsonError>(HasSubstr(fault.second)));
 }
 
 } // namespace

@@ -12,8 +12,8 @@ TEST(MemberPath, ReadsThroughMapsListsAndPointers)
 {
     const Market market = BusyMarket();
     const std::pair<const char*, const char*> cases[] = {
-        {"tax", "0.35"},  {"season", "3"},   {"stalls.2.stock", "40"},   {"stalls.9.annex.stock", "5"},
-        {"stalls", "2"},  {"motto", "null"}, {"stalls.2.annex", "null"}, {"fairs.2021-01-07", "true"},
+        {"tax", "0.35"},          {"season", "3"},   {"stalls.2.stock", "40"},   {"stalls.9.annex.stock", "5"},
+        {"stalls", "2"},          {"motto", "null"}, {"stalls.2.annex", "null"}, {"fairs.2021-01-07", "true"},
         {"weights.figs.0", "1.5"}};
     for (const auto& [path, text] : cases)
         EXPECT_EQ(GetMember(market, path), text);

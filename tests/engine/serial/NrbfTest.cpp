@@ -30,7 +30,8 @@ std::vector<uint8_t> StallStream(const std::string& records, const std::string& 
 {
     const std::string header = "\0"s + Int(1) + Int(-1) + Int(1) + Int(0);
     const std::string library = "\x0C" + Int(2) + Text("AcornJunction");
-    const std::string stall = "\x05" + Int(1) + Text("Stall") + Int(2) + Text("stock") + Text(secondMember) + "\2\2" + Int(2);
+    const std::string stall =
+        "\x05" + Int(1) + Text("Stall") + Int(2) + Text("stock") + Text(secondMember) + "\2\2" + Int(2);
     return Bytes(header + library + stall + records + "\x0B");
 }
 
