@@ -5,9 +5,9 @@ A file whose root is <Kit> defines parts for all templates instead. docs/templat
 import functools
 import pathlib
 
-from art import kit
+from art import effects, kit
 
-from . import attributes, markup
+from . import attributes, floating_numbers, markup
 from .macros import Expander
 
 FOLDER = pathlib.Path(__file__).resolve().parent
@@ -42,6 +42,8 @@ def add(pack, name, xml):
 
 def build(pack):
     kit.build(pack)
+    effects.build(pack)
+    floating_numbers.build(pack)
     for name, root in _documents():
         if root.tag != "Kit":
             _add(pack, name, root)

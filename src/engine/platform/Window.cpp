@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}};
+
 // Left free for the title bar, whose height nobody knows before the window exists.
 constexpr int kFrameAllowance = 48;
 constexpr int kSmallestWidth = 180;
@@ -117,8 +119,9 @@ void Window::Handle(const SDL_Event& event)
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event); break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-            Input::PressKey(Key::Back);
+        for (const auto& [code, key] : kKeys)
+            if (event.key.keysym.sym == code && !event.key.repeat)
+                Input::PressKey(key);
         break;
     default: break;
     }
