@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Back}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}};
 
 // Left free for the title bar, whose height nobody knows before the window exists.
 constexpr int kFrameAllowance = 48;

@@ -9,22 +9,23 @@ REGISTER_COMPONENT(BuildingEffect);
 
 void BuildingEffect::Describe(Fields& fields)
 {
-BIND(fields, m_GoldParticle, timeMax);
+    BIND(fields, m_GoldParticle, timeMax);
 }
 
 void BuildingEffect::Play()
 {
-m_GoldParticle->Stop();
-time = timeMax;
-isPlaying = true;
-m_GoldParticle->Play();
+    m_GoldParticle->Stop();
+    time = timeMax;
+    isPlaying = true;
+    m_GoldParticle->Play();
 }
 
 void BuildingEffect::OnUpdate()
 {
-if (!isPlaying) return;
-time -= World::DeltaTime();
-isPlaying = time > 0;
+    if (!isPlaying)
+        return;
+    time -= World::DeltaTime();
+    isPlaying = time > 0;
 }
 
 } // namespace Pelcro

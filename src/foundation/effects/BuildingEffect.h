@@ -12,19 +12,19 @@ namespace Pelcro {
 // The spray of coins from a building that earns.
 class BuildingEffect : public Component {
 public:
-// True for a while after each burst.
-bool isPlaying = false;
+    // True for a while after each burst.
+    bool isPlaying = false;
 
-void Play();
+    void Play();
 
     void Describe(Fields& fields) override;
 
 private:
-void OnUpdate() override;
+    void OnUpdate() override;
 
-Ref<ParticleSystem> m_GoldParticle;
-float time = 6;
-float timeMax = 6;
+    Ref<ParticleSystem> m_GoldParticle;
+    float time = 6;
+    float timeMax = 6;
 };
 
 } // namespace Pelcro

@@ -10,13 +10,13 @@ REGISTER_COMPONENT(ButtonLevelupEffect);
 
 void ButtonLevelupEffect::Describe(Fields& fields)
 {
-BIND(fields, m_Effect);
+    BIND(fields, m_Effect);
 }
 
 void ButtonLevelupEffect::Play()
 {
-Get<Animator>()->Play("Effect");
-m_Effect->Play();
+    Get<Animator>()->Play("Effect");
+    m_Effect->Play();
 }
 
 } // namespace Pelcro

@@ -12,12 +12,12 @@ namespace Pelcro {
 // The flash of an upgrade button: its animator's clip "Effect", and particles.
 class ButtonLevelupEffect : public Component {
 public:
-void Play();
+    void Play();
 
     void Describe(Fields& fields) override;
 
 private:
-Ref<ParticleSystem> m_Effect;
+    Ref<ParticleSystem> m_Effect;
 };
 
 } // namespace Pelcro

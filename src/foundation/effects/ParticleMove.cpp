@@ -9,35 +9,38 @@ REGISTER_COMPONENT(ParticleMove);
 
 void ParticleMove::Describe(Fields& fields)
 {
-BIND(fields, m_Speed);
+    BIND(fields, m_Speed);
 }
 
 void ParticleMove::OnCreate()
 {
-m_ParticleSystem = Object().Child(0).Get<ParticleSystem>();
+    m_ParticleSystem = Object().Child(0).Get<ParticleSystem>();
 }
 
 void ParticleMove::Play()
 {
-if (!m_ParticleSystem->IsPlaying()) m_ParticleSystem->Play();
+    if (!m_ParticleSystem->IsPlaying())
+        m_ParticleSystem->Play();
 }
 
 void ParticleMove::Play(Target target)
 {
-SetTarget(target);
-Play();
+    SetTarget(target);
+    Play();
 }
 
 void ParticleMove::SetTarget(Target target)
 {
-m_Target = *target;
-m_ParticleSystem->SetSimulationSpace(m_Target);
+    m_Target = *target;
+    m_ParticleSystem->SetSimulationSpace(m_Target);
 }
 
 void ParticleMove::OnUpdate()
 {
-if (!m_Target || !m_ParticleSystem || !m_ParticleSystem->IsPlaying()) return;
-for (ParticleSystem::Particle& particle : m_ParticleSystem->Particles()) particle.position *= 1 - Clamp01(m_Speed);
+    if (!m_Target || !m_ParticleSystem || !m_ParticleSystem->IsPlaying())
+        return;
+    for (ParticleSystem::Particle& particle : m_ParticleSystem->Particles())
+        particle.position *= 1 - Clamp01(m_Speed);
 }
 
 } // namespace Pelcro

@@ -9,8 +9,21 @@ namespace Pelcro {
 enum class TextAnimationType { None, Normal, Burst };
 TEMPLATE_ENUM(TextAnimationType, None, Normal, Burst);
 
-enum class TextMoveType { None, Up, Down, Left, Right, LeftUp, LeftDown, RightUp, RightDown, LeftParabola, RightParabola };
-TEMPLATE_ENUM(TextMoveType, None, Up, Down, Left, Right, LeftUp, LeftDown, RightUp, RightDown, LeftParabola, RightParabola);
+enum class TextMoveType {
+    None,
+    Up,
+    Down,
+    Left,
+    Right,
+    LeftUp,
+    LeftDown,
+    RightUp,
+    RightDown,
+    LeftParabola,
+    RightParabola
+};
+TEMPLATE_ENUM(TextMoveType, None, Up, Down, Left, Right, LeftUp, LeftDown, RightUp, RightDown, LeftParabola,
+              RightParabola);
 
 // What a floating number is about. Cirt is a critical sale.
 enum class TextPosType { Normal, Cirt, Station, InventoryAdd, InventoryReduce };

@@ -118,8 +118,8 @@ void ShootTextProController::CreatShootText(std::string content, Target targetTr
         size = kInventorySize;
     }
     CreatShootText(std::move(content), textAnimationType, textMoveType, size, delayMoveTime,
-                   initializedVerticalPositionOffset, initializedHorizontalPositionOffset, targetTranform, color, outline,
-                   textType);
+                   initializedVerticalPositionOffset, initializedHorizontalPositionOffset, targetTranform, color,
+                   outline, textType);
 }
 
 void ShootTextProController::CreatShootText(std::string content, TextAnimationType animationType, TextMoveType moveType,

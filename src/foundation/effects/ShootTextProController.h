@@ -26,9 +26,9 @@ public:
 
     // Requests. When numbers are made of pictures, one that they cannot spell or that finds the queue full is dropped.
     void CreatShootText(std::string content, Target targetTranform, TextPosType textType);
-    void CreatShootText(std::string content, TextAnimationType animationType, TextMoveType moveType, int size, float delay,
-                        float verticalOffset, float horizontalOffset, Target tempTransform, Color color, Color outline,
-                        TextPosType type);
+    void CreatShootText(std::string content, TextAnimationType animationType, TextMoveType moveType, int size,
+                        float delay, float verticalOffset, float horizontalOffset, Target tempTransform, Color color,
+                        Color outline, TextPosType type);
     void CreatShootText(ShootTextInfo info);
     static bool CheckNumber(std::string_view content);
     bool IsAllowAddShootText() const { return std::ssize(waitShootTextGroup) < MaxWaitCount; }

@@ -44,7 +44,8 @@ TEST(Animator, EachEventComesOnceALapHoweverLongTheStep)
 
 TEST(Animator, AClipThatHidesItselfStillSendsItsLastEventWhichMayReplayIt)
 {
-    Animator& animator = Make("<clip name='Gain'><track active='0: true, 1: false'/><event time='1' name='Ping'/></clip>");
+    Animator& animator =
+        Make("<clip name='Gain'><track active='0: true, 1: false'/><event time='1' name='Ping'/></clip>");
     int queued = 1;
     animator.Object().GetInParent<Probe>()->onPing = [&] {
         if (queued-- > 0)

@@ -49,8 +49,9 @@ TEST_F(SkeletonTest, BonesInheritTheirOrderAndFaultsAreNamed)
 {
     EXPECT_THAT(figure.GetSkeletonData()->drawOrder, testing::ElementsAre(1, 2, 0, 3));
     EXPECT_THROW(figure.SetAnimation(0, "dance", false), std::invalid_argument);
-    EXPECT_THAT([] { SkeletonData::Parse("<skeleton><animation name='a'>\n<track bone='x'/></animation></skeleton>", "owl"); },
-                testing::ThrowsMessage<TemplateError>(testing::HasSubstr("owl:2")));
+    EXPECT_THAT(
+        [] { SkeletonData::Parse("<skeleton><animation name='a'>\n<track bone='x'/></animation></skeleton>", "owl"); },
+        testing::ThrowsMessage<TemplateError>(testing::HasSubstr("owl:2")));
 }
 
 } // namespace

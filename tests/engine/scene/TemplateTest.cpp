@@ -70,7 +70,8 @@ TEST(Template, AFaultNamesItsPlaceAndLeavesNothingBehind)
         {"<Object></Probe>", "mismatch"},
     };
     for (const auto& [markup, complaint] : faults)
-        EXPECT_THAT(BuildError("<Object><Probe/>\n" + markup + "</Object>"), AllOf(HasSubstr("test:2"), HasSubstr(complaint)));
+        EXPECT_THAT(BuildError("<Object><Probe/>\n" + markup + "</Object>"),
+                    AllOf(HasSubstr("test:2"), HasSubstr(complaint)));
     EXPECT_EQ(World::Root().ChildCount(), 0);
     EXPECT_EQ(Journal::Take(), "");
 }

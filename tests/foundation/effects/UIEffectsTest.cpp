@@ -26,8 +26,9 @@ TEST_F(UIEffects, AFrameAnimationPlaysThroughEveryTime)
 
 TEST_F(UIEffects, APictureSwapRunsOnceForEachShowing)
 {
-    SceneObject& object = Build("<Image with='UIEffect' UIEffect.sprite='effects/dot effects/star' type='SpriteChangeOnce' "
-                                "enableReset='true' resetNull='true'/>");
+    SceneObject& object =
+        Build("<Image with='UIEffect' UIEffect.sprite='effects/dot effects/star' type='SpriteChangeOnce' "
+              "enableReset='true' resetNull='true'/>");
     const Image& image = *object.Get<Image>();
     for (int showing = 0; showing < 2; ++showing) {
         object.SetActive(true);
@@ -60,7 +61,8 @@ TEST_F(UIEffects, AFocusFlightRestsInTheMiddleAndArrivesEvenIfHidden)
 
 TEST_F(UIEffects, AGatheringRunsItsActionOnceAndLeavesNoIcons)
 {
-    SceneObject& object = Build("<UIGatherEffect m_Speed='0.5'><Object name='m_Sample' active='false'/></UIGatherEffect>");
+    SceneObject& object =
+        Build("<UIGatherEffect m_Speed='0.5'><Object name='m_Sample' active='false'/></UIGatherEffect>");
     object.Get<UIGatherEffect>()->Play({100, 100}, {600, 900}, Journal::Noting("arrived"));
     World::RunFor(0.4f);
     ASSERT_EQ(object.ChildCount(), 6);

@@ -82,7 +82,9 @@ TEST_F(WorldEffects, AFlightOfNoLengthEndsAtItsFirstFixedStep)
 {
     const Ref<ParabolaEffect> flight = World::Create("Smile").Add<ParabolaEffect>();
     float missedBy = 1;
-    flight->PlayEffect(building, {0, 0}, building, false, [&] { missedBy = Distance(flight->Object().Position(), {1, 0}); });
+    flight->PlayEffect(building, {0, 0}, building, false, [&] {
+        missedBy = Distance(flight->Object().Position(), {1, 0});
+    });
     World::Step(World::kFixedStep);
     EXPECT_LT(missedBy, 0.01f);
     EXPECT_FALSE(flight);
@@ -90,7 +92,8 @@ TEST_F(WorldEffects, AFlightOfNoLengthEndsAtItsFirstFixedStep)
 
 TEST_F(WorldEffects, ParticlesAreDrawnToTheirTarget)
 {
-    SceneObject& swarm = Build("<ParticleMove pos='9 9'><ParticleSystem burst='1' life='3' playOnEnable='false'/></ParticleMove>");
+    SceneObject& swarm =
+        Build("<ParticleMove pos='9 9'><ParticleSystem burst='1' life='3' playOnEnable='false'/></ParticleMove>");
     swarm.Get<ParticleMove>()->Play(building);
     World::RunFor(1 / 15.0f);
     EXPECT_NEAR(swarm.GetInChildren<ParticleSystem>()->Particles()[0].position.x, 8 * 0.9f * 0.9f, 1e-3f);
