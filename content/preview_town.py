@@ -30,7 +30,7 @@ def pixels(points, x=0, y=0):
 
 
 def walk(element, x=0, y=0, owners=()):
-    (x, y), = pixels(element.get("pos", "0 0"), x, y)
+    ((x, y),) = pixels(element.get("pos", "0 0"), x, y)
     yield element, x, y, owners
     for child in element:
         yield from walk(child, x, y, (*owners, element))
@@ -38,13 +38,18 @@ def walk(element, x=0, y=0, owners=()):
 
 def chosen_sprite(element, owners, town, options):
     """The picture that the game would give a renderer, as (bundle, name)."""
+
     def look(count):
         return round(options.rank / (towns.RANKS - 1) * (count - 1))
 
     name, bundle = element.get("name"), None
     if name in ("Sprite_Building", "Sprite_Land", "Sprite_LandLocked"):
-        shop = next(catalogue.SHOPS[int(o.get("name").split("_")[0])] for o in owners if o.get("name", "x")[0].isdigit())
-        plots, shape = town.id if town.id < towns.pictures.TOWNS_WITH_PLOTS else 0, int(town.all("shop")[shop.index].mirrored)
+        shop = next(
+            catalogue.SHOPS[int(o.get("name").split("_")[0])] for o in owners if o.get("name", "x")[0].isdigit()
+        )
+        plots, shape = town.id if town.id < towns.pictures.TOWNS_WITH_PLOTS else 0, int(
+            town.all("shop")[shop.index].mirrored
+        )
         if name == "Sprite_LandLocked" and shop.index == options.shops:
             return f"map_{plots}", f"map_{plots}land_-1_{shape}"
         if name == "Sprite_Land" and shop.index < options.shops and plots == town.id:
@@ -54,20 +59,28 @@ def chosen_sprite(element, owners, town, options):
     elif name == "m_Sprite" and owners[-1].get("name") == "m_Diamond":
         bundle = f"miracle_{town.id}_{int(options.rank > 0)}"
     else:
-        bundle = {"m_RoadImg": f"road_{town.id}_{options.rank if town.fixed_ground is None else 0}",
-                  "Sprite_Station": f"station_{town.id}_{look(civic.STATION_LOOKS)}",
-                  "Sprite_Factory": f"factory_{town.id}_{look(civic.FACTORY_LOOKS)}"}.get(name)
+        bundle = {
+            "m_RoadImg": f"road_{town.id}_{options.rank if town.fixed_ground is None else 0}",
+            "Sprite_Station": f"station_{town.id}_{look(civic.STATION_LOOKS)}",
+            "Sprite_Factory": f"factory_{town.id}_{look(civic.FACTORY_LOOKS)}",
+        }.get(name)
     return (bundle, bundle) if bundle else tuple(element.get("sprite", "/").split("/"))
 
 
 def image(entry, x, y):
     picture = entry.source
-    return (f'<image x="{x - picture.width * picture.pivot[0]}" y="{y - picture.height * (1 - picture.pivot[1])}" width="{picture.width}" '
-            f'height="{picture.height}" href="data:image/png;base64,{base64.b64encode(entry.data()).decode()}"/>')
+    return (
+        f'<image x="{x - picture.width * picture.pivot[0]}" y="{y - picture.height * (1 - picture.pivot[1])}" width="{picture.width}" '
+        f'height="{picture.height}" href="data:image/png;base64,{base64.b64encode(entry.data()).decode()}"/>'
+    )
 
 
 def marking(element, x, y):
-    for attribute, tag, shape, colour in (("points", "polygon", "polygon", "blue"), ("points", "line", "polyline", "red"), ("collider", element.tag, "polygon", "purple")):
+    for attribute, tag, shape, colour in (
+        ("points", "polygon", "polygon", "blue"),
+        ("points", "line", "polyline", "red"),
+        ("collider", element.tag, "polygon", "purple"),
+    ):
         if element.tag == tag and element.get(attribute):
             points = " ".join(f"{a},{b}" for a, b in pixels(element.get(attribute), x, y))
             return f'<{shape} points="{points}" fill="none" stroke="{colour}" stroke-width="2"/>'
@@ -80,13 +93,18 @@ def main():
     towns.build_town(pack, town)
     towns.pictures.build_plots(pack, towns.TOWNS[0])
     files = {(entry.bundle, entry.file): entry for entry in pack.entries}
-    objects = [found for name in (f"mapitem_{town.id}", f"rank_{town.id}_{options.rank}")
-               for found in walk(ElementTree.fromstring(files[name, f"{name}.xml"].data()))]
+    objects = [
+        found
+        for name in (f"mapitem_{town.id}", f"rank_{town.id}_{options.rank}")
+        for found in walk(ElementTree.fromstring(files[name, f"{name}.xml"].data()))
+    ]
     drawn = []
     for element, x, y, owners in objects:
         bundle, name = chosen_sprite(element, owners, town, options) if element.get("layer") in LAYERS else (None, None)
         if (bundle, f"{name}.png") in files:
-            drawn.append(((LAYERS.index(element.get("layer")), int(element.get("order", 0))), files[bundle, f"{name}.png"], x, y))
+            drawn.append(
+                ((LAYERS.index(element.get("layer")), int(element.get("order", 0))), files[bundle, f"{name}.png"], x, y)
+            )
     render_all([entry for _, entry, _, _ in drawn])
     body = "".join(image(*item[1:]) for item in sorted(drawn, key=lambda item: item[0]))
     if options.paths:

@@ -2,10 +2,12 @@
 import itertools
 import math
 
+from art.buildings import stalls
 from pipeline import ContentError
+from tables.ornaments import MOST_OF_A_KIND
 
 from . import paths
-from .plan import STREET_HALF, around, inside, seen, shoreline
+from .plan import STREET_HALF, around, inside, on_land, seen, shoreline
 
 SHOP_COUNT = 8
 HUD_TOP, HUD_BOTTOM, EDGE = 130, 150, 50
@@ -14,7 +16,10 @@ COMPANY_TOWNS = (2, 3)
 
 
 def _overlap(a, b):
-    return all(max(min(p[axis] for p in a), min(p[axis] for p in b)) < min(max(p[axis] for p in a), max(p[axis] for p in b)) for axis in (0, 1))
+    return all(
+        max(min(p[axis] for p in a), min(p[axis] for p in b)) < min(max(p[axis] for p in a), max(p[axis] for p in b))
+        for axis in (0, 1)
+    )
 
 
 def _connected(items, touch):
@@ -26,8 +31,16 @@ def _connected(items, touch):
 
 def _lot_problems(town):
     left, bottom, right, top = town.boundary
-    for kind, count in {"shop": SHOP_COUNT, "station": 1, "factory": 1, "hall": 1, "office": 1, "statue": 1, "sign": 1,
-                        "company": int(town.id in COMPANY_TOWNS)}.items():
+    for kind, count in {
+        "shop": SHOP_COUNT,
+        "station": 1,
+        "factory": 1,
+        "hall": 1,
+        "office": 1,
+        "statue": 1,
+        "sign": 1,
+        "company": int(town.id in COMPANY_TOWNS),
+    }.items():
         if len(town.all(kind)) != count:
             yield f"needs {count} of '{kind}'"
     for a, b in itertools.combinations(town.lots, 2):
@@ -48,7 +61,9 @@ def _walker_problems(town):
     if not _connected(area, _overlap):
         yield "the walks are not one connected area"
     points = [point for lot in shops for point in paths.shop_points(lot)[:2]] + paths.crowd_points(town)
-    points += [point for lot in town.all("stall") for point in paths.stall_points(lot)] + [paths.sign_point(town.one("sign"))]
+    points += [point for lot in town.all("stall") for point in paths.stall_points(lot)] + [
+        paths.sign_point(town.one("sign"))
+    ]
     for point in points:
         if not any(inside(point, polygon) for polygon in area):
             yield f"customers cannot reach {point}"
@@ -77,7 +92,16 @@ def _car_problems(town):
             yield f"cars cannot reach {lot}"
 
 
+def _scenery_problems(town):
+    most = MOST_OF_A_KIND[town.id]
+    if len(town.all("stall")) < most * len(stalls.KINDS) or len(town.airships) < most:
+        yield f"needs room for {most} ornaments of each kind"
+    for _, piece, x, y in town.landmarks + (((0, "sapling", *town.sapling),) if town.sapling else ()):
+        if any(inside(on_land(x, y), area) for area in town.built_on()):
+            yield f"the {piece} at ({x}, {y}) stands on a street, a lot or the track"
+
+
 def check(town):
-    for rule in (_lot_problems, _car_problems, _walker_problems):
+    for rule in (_lot_problems, _car_problems, _walker_problems, _scenery_problems):
         if problems := list(rule(town)):
             raise ContentError(f"town {town.id}: " + "; ".join(problems))

@@ -7,8 +7,8 @@ from art.buildings.shops.premises import DOOR_X, FRONT
 from .plan import STREET_HALF, around, nearest
 
 WALK_HALF = STREET_HALF - 6
-PAVEMENT = 30       # from the street's middle to where a customer waits
-ROAD_MOUTH = 44     # and to where a car waits before its bay
+PAVEMENT = 30  # from the street's middle to where a customer waits
+ROAD_MOUTH = 44  # and to where a car waits before its bay
 CROWD_POINTS = 13
 
 
@@ -36,7 +36,9 @@ def crowd_points(town):
     shops = town.all("shop")
     first = town.along_route(shops[0].street_point())
     rest = CROWD_POINTS - len(shops)
-    return [lot.street_point() for lot in shops] + [town.route_point(first * (i + .5) / (rest + 1)) for i in range(rest)]
+    return [lot.street_point() for lot in shops] + [
+        town.route_point(first * (i + 0.5) / (rest + 1)) for i in range(rest)
+    ]
 
 
 def stall_place(town, stall):
@@ -55,6 +57,12 @@ def car_lines(town):
     """The streets' middles, with a point at every junction and stop, and a spur into each bay."""
     factory = town.one("factory")
     spurs = [[factory.street_point(x), *points] for x, points in zip(civic.BAYS, bay_points(factory))]
-    stops = {point for street in town.streets for point in street} | {spur[0] for spur in spurs} | {shop_points(lot)[2] for lot in town.all("shop")}
-    return [sorted((point for point in stops if nearest(point, a, b) == point), key=lambda point, a=a: math.dist(a, point))
-            for a, b in town.stretches] + spurs
+    stops = (
+        {point for street in town.streets for point in street}
+        | {spur[0] for spur in spurs}
+        | {shop_points(lot)[2] for lot in town.all("shop")}
+    )
+    return [
+        sorted((point for point in stops if nearest(point, a, b) == point), key=lambda point, a=a: math.dist(a, point))
+        for a, b in town.stretches
+    ] + spurs

@@ -33,9 +33,17 @@ def build_plots(pack, town):
     if town.id < TOWNS_WITH_PLOTS:
         bundle = f"map_{town.id}"
         for shape in (0, 1):
-            pack.picture(bundle, f"{bundle}land_-1_{shape}", plots.COVER_FRAME.picture(plots.building_site(town.style).svg(shape == 1)))
+            pack.picture(
+                bundle,
+                f"{bundle}land_-1_{shape}",
+                plots.COVER_FRAME.picture(plots.building_site(town.style).svg(shape == 1)),
+            )
             for rank in range(RANKS):
-                pack.picture(bundle, f"{bundle}land_{rank}_{shape}", plots.FRAME.picture(plots.paved(town.landscape.walk, town.style.accent, rank), 1))
+                pack.picture(
+                    bundle,
+                    f"{bundle}land_{rank}_{shape}",
+                    plots.FRAME.picture(plots.paved(town.landscape.walk, town.style.accent, rank), 1),
+                )
 
 
 def _buildings(pack, town):
@@ -45,21 +53,33 @@ def _buildings(pack, town):
         for look in range(len(shop.look_levels)):
             alone(pack, f"shop_{shop.id}_{look}", shops.FRAME.picture(shops.draw(shop, look, style, lot.mirrored)))
     for look in range(civic.STATION_LOOKS):
-        alone(pack, f"station_{town.id}_{look}", civic.STATION_FRAME.picture(civic.station(style, look).svg(town.one("station").mirrored)))
+        alone(
+            pack,
+            f"station_{town.id}_{look}",
+            civic.STATION_FRAME.picture(civic.station(style, look).svg(town.one("station").mirrored)),
+        )
     for look in range(civic.FACTORY_LOOKS):
-        alone(pack, f"factory_{town.id}_{look}", civic.FACTORY_FRAME.picture(civic.factory(style, look).svg(town.one("factory").mirrored)))
+        alone(
+            pack,
+            f"factory_{town.id}_{look}",
+            civic.FACTORY_FRAME.picture(civic.factory(style, look).svg(town.one("factory").mirrored)),
+        )
     for finished in (0, 1):
         alone(pack, f"miracle_{town.id}_{finished}", civic.STATUE_FRAME.picture(civic.statue(style, finished).svg()))
 
 
 def _fixtures(pack, town, planting):
     """What the town's own templates show, in one bundle."""
+
     def add(name, frame, body):
         pack.picture(f"town_{town.id}", name, frame.picture(body))
 
     style = town.style
-    for kind, frame, draw in (("hall", civic.HALL_FRAME, civic.town_hall), ("office", civic.OFFICE_FRAME, civic.office),
-                              ("company", civic.COMPANY_FRAME, civic.company)):
+    for kind, frame, draw in (
+        ("hall", civic.HALL_FRAME, civic.town_hall),
+        ("office", civic.OFFICE_FRAME, civic.office),
+        ("company", civic.COMPANY_FRAME, civic.company),
+    ):
         for lot in town.all(kind):
             add(kind, frame, draw(style).svg(lot.mirrored))
     add("sign", civic.SIGN_FRAME, civic.road_sign(style).svg())
@@ -72,7 +92,9 @@ def _fixtures(pack, town, planting):
     for index in range(len(town.airships)):
         add(f"airship_{index}", vehicles.AIRSHIP_FRAME, vehicles.airship(index))
     add("cloud", CLOUD_FRAME, nature.cloud())
-    for name, placed in {piece_name(placed): placed for rank in range(RANKS) for placed in planting.at_rank(rank)}.items():
+    for name, placed in {
+        piece_name(placed): placed for rank in range(RANKS) for placed in planting.at_rank(rank)
+    }.items():
         add(name, PIECES[placed.piece].frame, PIECES[placed.piece].svg(style, placed.mirrored))
 
 

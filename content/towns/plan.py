@@ -12,9 +12,19 @@ from art.draw import iso
 
 STREET_HALF, ROAD_HALF = 58, 27
 # Half the width and half the depth of each kind of lot.
-HALF_SIZES = {"shop": (75, 75), "factory": (126, 92), "hall": (82, 70), "office": (52, 48), "company": (62, 56),
-              "statue": (48, 48), "stall": (26, 20), "sign": (18, 14), "station": (128, 72)}
-TRACK_Y = 98    # in front of the station's middle
+HALF_SIZES = {
+    "shop": (75, 75),
+    "factory": (126, 92),
+    "hall": (82, 70),
+    "office": (52, 48),
+    "company": (62, 56),
+    "statue": (48, 48),
+    "stall": (26, 20),
+    "sign": (18, 14),
+    "station": (128, 72),
+}
+TRACK_Y = 98  # in front of the station's middle
+TRACK_HALF, TRACK_REACH = 34, 1400
 
 
 def seen(u, v):
@@ -29,6 +39,7 @@ def on_land(x, y):
 
 class Lot(NamedTuple):
     """A building's place. Its front faces down-left, or down-right if it is mirrored."""
+
     kind: str
     u: float
     v: float
@@ -58,22 +69,23 @@ def facing_right(kind, street_u, v):
 
 
 class Water(NamedTuple):
-    shore: tuple        # as seen
-    depth: float        # of the bank
+    shore: tuple  # as seen
+    depth: float  # of the bank
     bank: str
     colour: str
     rounded: bool = True
-    verge: str = None   # the green that grows around it
+    verge: str = None  # the green that grows around it
 
 
 class Landscape(NamedTuple):
     ground: str
-    earth: str          # of an empty plot
+    earth: str  # of an empty plot
     walk: str
     road: str
     sky: str
-    litter: tuple       # small drawings strewn flat on the ground
-    growth: tuple       # (drawing, radius, height, count), planted wherever there is room
+    patch: str  # the ground's darker patches
+    litter: tuple  # small drawings strewn flat on the ground
+    growth: tuple  # (drawing, radius, height, count), planted wherever there is room
 
 
 @dataclass(frozen=True)
@@ -81,17 +93,17 @@ class Town:
     id: int
     style: Architecture
     landscape: Landscape
-    boundary: tuple     # left, bottom, right, top: what the camera may show
-    route: tuple        # the customers' street, from the station to the exit
-    lanes: tuple        # the other streets
-    lots: tuple         # shops and stalls in the order of the route
+    boundary: tuple  # left, bottom, right, top: what the camera may show
+    route: tuple  # the customers' street, from the station to the exit
+    lanes: tuple  # the other streets
+    lots: tuple  # shops and stalls in the order of the route
     airships: tuple
     clouds: tuple
     waters: tuple
-    landmarks: tuple    # (first rank, piece, x, y)
-    additions: tuple    # for each rank, the pieces that are put wherever there is room
+    landmarks: tuple  # (first rank, piece, x, y)
+    additions: tuple  # for each rank, the pieces that are put wherever there is room
     sapling: tuple = None
-    fixed_ground: int = None    # the rank of the one ground picture of a town whose streets never change
+    fixed_ground: int = None  # the rank of the one ground picture of a town whose streets never change
 
     def all(self, kind):
         return [lot for lot in self.lots if lot.kind == kind]
@@ -107,6 +119,15 @@ class Town:
     def stretches(self):
         """Every straight piece of street."""
         return [pair for street in self.streets for pair in zip(street, street[1:])]
+
+    def built_on(self, margin=0):
+        """The outlines of the track, the streets and the lots."""
+        ends = (self.one("station").point(x, TRACK_Y) for x in (-TRACK_REACH, TRACK_REACH))
+        return (
+            [around(*ends, TRACK_HALF + margin)]
+            + [around(a, b, STREET_HALF + margin) for a, b in self.stretches]
+            + [lot.corners(margin) for lot in self.lots]
+        )
 
     def shop_id(self, index):
         return self.id * 8 + index
@@ -137,18 +158,32 @@ def nearest(point, a, b):
 def around(a, b, margin):
     """The corners of the rectangle around a stretch."""
     (u0, u1), (v0, v1) = sorted((a[0], b[0])), sorted((a[1], b[1]))
-    return [(u0 - margin, v0 - margin), (u1 + margin, v0 - margin), (u1 + margin, v1 + margin), (u0 - margin, v1 + margin)]
+    return [
+        (u0 - margin, v0 - margin),
+        (u1 + margin, v0 - margin),
+        (u1 + margin, v1 + margin),
+        (u0 - margin, v1 + margin),
+    ]
 
 
 def inside(point, polygon):
     x, y = point
-    return sum((y0 > y) != (y1 > y) and x < x0 + (x1 - x0) * (y - y0) / (y1 - y0)
-               for (x0, y0), (x1, y1) in zip(polygon, [*polygon[1:], polygon[0]])) % 2 == 1
+    return (
+        sum(
+            (y0 > y) != (y1 > y) and x < x0 + (x1 - x0) * (y - y0) / (y1 - y0)
+            for (x0, y0), (x1, y1) in zip(polygon, [*polygon[1:], polygon[0]])
+        )
+        % 2
+        == 1
+    )
 
 
 def shoreline(water):
     points = list(water.shore)
     for _ in range(3 * water.rounded):
-        points = [(a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share)
-                  for a, b in zip(points, points[1:] + points[:1]) for share in (.25, .75)]
+        points = [
+            (a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share)
+            for a, b in zip(points, points[1:] + points[:1])
+            for share in (0.25, 0.75)
+        ]
     return points

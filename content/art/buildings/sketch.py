@@ -9,15 +9,25 @@ from typing import NamedTuple
 from art.draw import SHADOW, at, icon, iso, on_ground, on_left_wall, on_right_wall, shade
 from pipeline import Picture
 
-WHITE, SNOW, WOOD, DARK_WOOD, IRON, STONE, BRICK = "#fffdf7", "#f8fcff", "#c08a52", "#84553a", "#544c63", "#c9c2bb", "#c9694e"
+WHITE, SNOW, WOOD, DARK_WOOD, IRON, STONE, BRICK = (
+    "#fffdf7",
+    "#f8fcff",
+    "#c08a52",
+    "#84553a",
+    "#544c63",
+    "#c9c2bb",
+    "#c9694e",
+)
 LEAF, WATER, BRASS, FLAME = "#58ad45", "#62c8e8", "#f2b632", "#ff8a2b"
-SIDE_SHADE, TOP_SHADE = -.19, .22
+SIDE_SHADE, TOP_SHADE = -0.19, 0.22
 
-_OUTLINE = ('<filter id="outline" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">'
-            '<feGaussianBlur in="SourceAlpha" stdDeviation=".8"/>'
-            '<feColorMatrix values="0 0 0 0 .33  0 0 0 0 .2  0 0 0 0 .2  0 0 0 5 0"/>'
-            '<feComponentTransfer><feFuncA type="linear" slope=".62"/></feComponentTransfer>'
-            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+_OUTLINE = (
+    '<filter id="outline" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">'
+    '<feGaussianBlur in="SourceAlpha" stdDeviation=".8"/>'
+    '<feColorMatrix values="0 0 0 0 .33  0 0 0 0 .2  0 0 0 0 .2  0 0 0 5 0"/>'
+    '<feComponentTransfer><feFuncA type="linear" slope=".62"/></feComponentTransfer>'
+    '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+)
 
 
 def outlined(body):
@@ -41,8 +51,10 @@ def path(outline, fill, more=""):
 
 
 def stroke(outline, colour, width=1, more=""):
-    return (f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
-            f'stroke-linejoin="round" {more}/>')
+    return (
+        f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
+        f'stroke-linejoin="round" {more}/>'
+    )
 
 
 def disc(x, y, r, fill, more=""):
@@ -56,7 +68,7 @@ def trace(points):
 
 def spread(count, start, end):
     """The middles of `count` equal shares of a range."""
-    return [start + (end - start) * (i + .5) / count for i in range(count)]
+    return [start + (end - start) * (i + 0.5) / count for i in range(count)]
 
 
 def between(a, b, share):
@@ -66,22 +78,24 @@ def between(a, b, share):
 def lit(colour, nx, ny, nz):
     """A colour on a surface with this normal."""
     length = math.hypot(nx, ny, nz) or 1
-    return shade(colour, (SIDE_SHADE * nx + TOP_SHADE * nz * (.55 if nx or ny else 1)) / length)
+    return shade(colour, (SIDE_SHADE * nx + TOP_SHADE * nz * (0.55 if nx or ny else 1)) / length)
 
 
 class Frame(NamedTuple):
     """How far a picture reaches from its origin: to either side, above and below."""
+
     side: float
     above: float
     below: float
 
     def picture(self, body, density=1.5):
         height = self.above + self.below
-        return Picture(2 * self.side, height, at(self.side, self.above, body), density, (.5, self.below / height))
+        return Picture(2 * self.side, height, at(self.side, self.above, body), density, (0.5, self.below / height))
 
 
 class Block(NamedTuple):
     """A box: its rear bottom corner and its size."""
+
     x: float
     y: float
     z: float
@@ -140,28 +154,43 @@ class Sketch:
 
     def icon(self, name, x, y, z, size, tilt=0):
         """An icon standing on a point."""
-        self.upright(x, y, z + size * .42, outlined(turned(tilt, icon(name, 0, 0, size))))
+        self.upright(x, y, z + size * 0.42, outlined(turned(tilt, icon(name, 0, 0, size))))
 
     def shadow(self, x, y, w, d, r=8):
-        self.floor(f'<rect x="{x - 3}" y="{y - 3}" width="{w + 15}" height="{d + 9}" rx="{r}" fill="{SHADOW}" opacity=".16"/>')
+        self.floor(
+            f'<rect x="{x - 3}" y="{y - 3}" width="{w + 15}" height="{d + 9}" rx="{r}" fill="{SHADOW}" opacity=".16"/>'
+        )
 
     # Solids.
 
     def face(self, points, fill, edge=None):
-        self.add(path(trace(iso(*point) for point in points) + "z", fill,
-                      f'stroke="{edge or fill}" stroke-width=".7" stroke-linejoin="round"'))
+        self.add(
+            path(
+                trace(iso(*point) for point in points) + "z",
+                fill,
+                f'stroke="{edge or fill}" stroke-width=".7" stroke-linejoin="round"',
+            )
+        )
 
     def line(self, points, colour, width=1, more=""):
         self.add(stroke(trace(iso(*point) for point in points), colour, width, more))
 
     def box(self, x, y, z, w, d, h, colour, top=None):
         b = Block(x, y, z, w, d, h)
-        edge = shade(colour, -.3)
-        self.face([(x, b.front, z), (b.right, b.front, z), (b.right, b.front, b.top), (x, b.front, b.top)], colour, edge)
-        self.face([(b.right, y, z), (b.right, b.front, z), (b.right, b.front, b.top), (b.right, y, b.top)],
-                  shade(colour, SIDE_SHADE), edge)
-        self.face([(x, y, b.top), (b.right, y, b.top), (b.right, b.front, b.top), (x, b.front, b.top)],
-                  top or shade(colour, TOP_SHADE), edge)
+        edge = shade(colour, -0.3)
+        self.face(
+            [(x, b.front, z), (b.right, b.front, z), (b.right, b.front, b.top), (x, b.front, b.top)], colour, edge
+        )
+        self.face(
+            [(b.right, y, z), (b.right, b.front, z), (b.right, b.front, b.top), (b.right, y, b.top)],
+            shade(colour, SIDE_SHADE),
+            edge,
+        )
+        self.face(
+            [(x, y, b.top), (b.right, y, b.top), (b.right, b.front, b.top), (x, b.front, b.top)],
+            top or shade(colour, TOP_SHADE),
+            edge,
+        )
         return b
 
     def post(self, x, y, z, h, colour=DARK_WOOD, width=4):
@@ -173,15 +202,19 @@ class Sketch:
         step = 2 * math.pi / facets
         for (r0, h0), (r1, h1) in zip(profile, profile[1:]):
             for i in range(facets):
-                a, b = step * (i - .5), step * (i + .5)
+                a, b = step * (i - 0.5), step * (i + 0.5)
                 normal = ((h1 - h0) * math.cos(step * i), (h1 - h0) * math.sin(step * i), r0 - r1)
                 if sum(normal) > -1e-6:
                     corners = ((r0, a, h0), (r0, b, h0), (r1, b, h1), (r1, a, h1))
-                    self.face([(x + r * math.cos(t), y + r * math.sin(t), z + h) for r, t, h in corners],
-                              lit(colours[i % len(colours)], *normal))
+                    self.face(
+                        [(x + r * math.cos(t), y + r * math.sin(t), z + h) for r, t, h in corners],
+                        lit(colours[i % len(colours)], *normal),
+                    )
         r, h = profile[-1]
         if r > 0:
-            rim = [(x + r * math.cos(step * (i + .5)), y + r * math.sin(step * (i + .5)), z + h) for i in range(facets)]
+            rim = [
+                (x + r * math.cos(step * (i + 0.5)), y + r * math.sin(step * (i + 0.5)), z + h) for i in range(facets)
+            ]
             self.face(rim, top or shade(colours[0], TOP_SHADE))
         return z + h
 
@@ -189,7 +222,7 @@ class Sketch:
         return self.lathe(x, y, z, [(r, 0), (r, h)], colours, facets, top)
 
     def cone(self, x, y, z, r, h, colours, facets=24):
-        return self.lathe(x, y, z, [(r, 0), (r * .42, h * .5), (0, h)], colours, facets)
+        return self.lathe(x, y, z, [(r, 0), (r * 0.42, h * 0.5), (0, h)], colours, facets)
 
     def dome(self, x, y, z, r, colours, h=None):
         angles = [math.pi / 2 * i / 6 for i in range(6)]
@@ -197,14 +230,25 @@ class Sketch:
         return self.lathe(x, y, z, [(r * math.cos(a), h * math.sin(a)) for a in angles] + [(0, h)], colours)
 
     def onion(self, x, y, z, r, colours):
-        shape = ((.78, 0), (.97, .28), (1, .55), (.88, .9), (.6, 1.25), (.25, 1.55), (.07, 1.85), (0, 2.2))
+        shape = ((0.78, 0), (0.97, 0.28), (1, 0.55), (0.88, 0.9), (0.6, 1.25), (0.25, 1.55), (0.07, 1.85), (0, 2.2))
         return self.lathe(x, y, z, [(r * a, r * b) for a, b in shape], colours)
 
     def ball(self, x, y, z, r, colour):
         """A sphere around a point."""
-        self.upright(x, y, z, disc(0, 0, r, shade(colour, -.16)) + disc(-r * .12, -r * .12, r * .83, colour)
-                     + disc(-r * .36, -r * .4, r * .22, shade(colour, .55)))
+        self.upright(
+            x,
+            y,
+            z,
+            disc(0, 0, r, shade(colour, -0.16))
+            + disc(-r * 0.12, -r * 0.12, r * 0.83, colour)
+            + disc(-r * 0.36, -r * 0.4, r * 0.22, shade(colour, 0.55)),
+        )
 
     def band(self, x, y, z, r, colour, width=2, more=""):
         """The near half of a ring around a round solid."""
-        self.upright(x, y, z, stroke(f"M{-r * 1.22:.1f} 0A{r * 1.22:.1f} {r * .707:.1f} 0 0 0 {r * 1.22:.1f} 0", colour, width, more))
+        self.upright(
+            x,
+            y,
+            z,
+            stroke(f"M{-r * 1.22:.1f} 0A{r * 1.22:.1f} {r * .707:.1f} 0 0 0 {r * 1.22:.1f} 0", colour, width, more),
+        )

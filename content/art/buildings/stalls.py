@@ -20,9 +20,27 @@ def _cart(style, colour, ware):
 
 def balloon(style):
     s = _cart(style, BLUE, "balloon")
-    bunch = ((-4, -66, GOLD), (15, -60, GREEN), (-20, -53, "#b77ce8"), (24, -43, ORANGE), (3, -47, RED), (-13, -35, BLUE), (12, -30, "#ff8fb5"))
-    s.upright(0, 0, 25, "".join(stroke(f"M0 0L{x} {y + 10}", WHITE, .9) for x, y, _ in bunch)
-              + "".join(oval(x, y, 10, 12, shade(c, -.12)) + oval(x - 1, y - 1, 8.5, 10.5, c) + oval(x - 4, y - 5, 2, 3, "#fff", .7) for x, y, c in bunch))
+    bunch = (
+        (-4, -66, GOLD),
+        (15, -60, GREEN),
+        (-20, -53, "#b77ce8"),
+        (24, -43, ORANGE),
+        (3, -47, RED),
+        (-13, -35, BLUE),
+        (12, -30, "#ff8fb5"),
+    )
+    s.upright(
+        0,
+        0,
+        25,
+        "".join(stroke(f"M0 0L{x} {y + 10}", WHITE, 0.9) for x, y, _ in bunch)
+        + "".join(
+            oval(x, y, 10, 12, shade(c, -0.12))
+            + oval(x - 1, y - 1, 8.5, 10.5, c)
+            + oval(x - 4, y - 5, 2, 3, "#fff", 0.7)
+            for x, y, c in bunch
+        ),
+    )
     return s
 
 
@@ -43,7 +61,14 @@ def hotdog(style):
     for x, y in ((-17, -10), (17, -10), (-17, 10), (17, 10)):
         s.post(x, y, 25, 27, WHITE, 2)
     s.awning(-21, -14, 58, 42, RED, depth=30)
-    s.upright(0, 0, 66, path("M-21-4q21 8 42 0q3 13-21 14t-21-14z", "#eeb060") + stroke("M-24-6q24 9 48 0", "#c9502f", 9) + stroke("M-17-5l6 3l6-2l6 3l6-3l6 1l5-3", GOLD, 2.2))
+    s.upright(
+        0,
+        0,
+        66,
+        path("M-21-4q21 8 42 0q3 13-21 14t-21-14z", "#eeb060")
+        + stroke("M-24-6q24 9 48 0", "#c9502f", 9)
+        + stroke("M-17-5l6 3l6-2l6 3l6-3l6 1l5-3", GOLD, 2.2),
+    )
     return s
 
 

@@ -18,6 +18,7 @@ class Premises(Builder):
         self.grand = stage == 3
 
     def by_stage(self, *values):
+        """One of four values. A shop of three looks skips stage 1, and gives 0 for it."""
         return values[self.stage]
 
     def footprint(self):
@@ -31,18 +32,27 @@ class Premises(Builder):
             self.windows(ground, accent, front=False, sill=17)
         self.shopfront(ground, accent, wares)
         if (storeys or self.by_stage(1, 1, 2, 2)) == 2:
-            ledge = self.cornice(ground, GOLD if self.grand else shade(accent, -.1), 3, 2)
+            ledge = self.cornice(ground, GOLD if self.grand else shade(accent, -0.1), 3, 2)
             top = self.storey(ground.above(38)._replace(z=ledge.top), upstairs or wall, accent, material)
         if awning and self.stage:
             fit = self.porch if self.style.material is facades.planks else self.awning
-            fit(ground.x + 1, FRONT, 55, ground.w - 2, accent)
+            fit(ground.x + 1, FRONT, 58, ground.w - 2, accent)
         return top
 
     def shopfront(self, ground, accent, wares):
         self.on_front(ground, facades.display(7, ground.w - 46, wares, self.style.glass, WHITE if self.stage else WOOD))
         self.door(ground, DOOR_X, accent)
-        self.floor(rect(DOOR_X - 13, FRONT, 26, 32 if self.grand else 12, "#d9534f" if self.grand else shade(accent, .2), 2,
-                        facades.rimmed(GOLD, 2) if self.grand else ""))
+        self.floor(
+            rect(
+                DOOR_X - 13,
+                FRONT,
+                26,
+                32 if self.grand else 12,
+                "#d9534f" if self.grand else shade(accent, 0.2),
+                2,
+                facades.rimmed(GOLD, 2) if self.grand else "",
+            )
+        )
 
     def round_shop(self, r, h, colours, accent, wares, facets=24):
         """A round ground floor with a porch for the door. Returns its centre and the height of its top."""
@@ -50,14 +60,16 @@ class Premises(Builder):
         self.shadow(x - r, y - r, 2 * r, 2 * r, r)
         self.cylinder(x, y, 0, r, h, colours, facets=facets)
         self.on_side(Block(x, y, 0, r - 1, 0, 0), self.style.window(0, -15, accent))
-        porch = self.walls(Block(x - 32, FRONT - 12, 0, 72, 12, 45), colours if isinstance(colours, str) else colours[0], facades.plain)
+        porch = self.walls(
+            Block(x - 32, FRONT - 12, 0, 72, 12, 45), colours if isinstance(colours, str) else colours[0], facades.plain
+        )
         self.shopfront(porch, accent, wares)
-        self.awning(porch.x - 2, FRONT - 12, 54, porch.w + 4, accent, depth=20)
+        self.awning(porch.x - 2, FRONT - 12, 57, porch.w + 4, accent, depth=18)
         return x, y, h
 
     def stock(self, draw, *wares):
         """A row of goods under the window, longer at every stage."""
-        for x, ware in reversed(list(zip(spread(3, -8, -68), wares[:self.by_stage(1, 2, 3, 3)]))):
+        for x, ware in reversed(list(zip(spread(3, -8, -68), wares[: self.by_stage(1, 2, 3, 3)]))):
             draw(self, x, FRONT + 20, ware)
 
     def festoon(self, block, colours=props.FESTIVE):
