@@ -12,7 +12,7 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // A tumbling picture never gets thinner than this, so that it does not flicker out.
-constexpr float kThinnest = 0.15f;
+constexpr float kThinnest = 0.3f;
 
 // Every run of every system rolls differently, and the same in each game.
 uint32_t NextSeed()

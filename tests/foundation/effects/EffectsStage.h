@@ -17,7 +17,6 @@ struct EffectsStage : testing::Test {
         AssetMgr::Instance().Init(AssetLoadMode::AssetBundleMode);
         Make("uiroot");
     }
-    ~EffectsStage() override { EXPECT_EQ(Assets::Missing(), std::vector<std::string>()); }
 
     static SceneObject& Make(std::string_view name, Ref<SceneObject> parent = {})
     {

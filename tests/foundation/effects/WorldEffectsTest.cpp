@@ -39,6 +39,17 @@ TEST_F(WorldEffects, EveryEffectLoadsAndCleansUpAfterItself)
     for (const auto name : {"effect_serviceup", "effect_produceup"})
         Make(name).Get<AdsEffectController>()->Init(SortingLayer::Town, 3);
     EXPECT_TRUE(Instantiate(effects.Effect_GoodsDecrease).Child(0).Get<ParticleSystem>());
+    EXPECT_EQ(Assets::Missing(), std::vector<std::string>());
+}
+
+TEST_F(WorldEffects, AGoodsExplosionThrowsOnlyTheGoodsItIsGiven)
+{
+    for (const auto& [given, thrown] : {std::pair{0u, 0}, {3u, 3}, {20u, 8}}) {
+        effects.GoodsExplode(0, std::vector<int>(given, 0));
+        const auto slots = effects.Object().Find("Fountains")->GetAllInChildren<ParticleSystem>();
+        EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->IsPlaying(); }), thrown);
+        World::RunFor(3);
+    }
 }
 
 TEST_F(WorldEffects, ALevelUpEndsQuietlyWithItsBuilding)
