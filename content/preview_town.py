@@ -8,7 +8,8 @@ from xml.etree import ElementTree
 import catalogue
 import towns
 from art.buildings import civic
-from pipeline import ContentError, Pack
+from art.draw import at
+from pipeline import ContentError, Pack, Picture
 from pipeline.files import run_tool
 from pipeline.renders import render_all
 
@@ -70,8 +71,9 @@ def chosen_sprite(element, owners, town, options):
 def image(entry, x, y):
     picture = entry.source
     return (
-        f'<image x="{x - picture.width * picture.pivot[0]}" y="{y - picture.height * (1 - picture.pivot[1])}" width="{picture.width}" '
-        f'height="{picture.height}" href="data:image/png;base64,{base64.b64encode(entry.data()).decode()}"/>'
+        f'<image x="{x - picture.width * picture.pivot[0]}" y="{y - picture.height * (1 - picture.pivot[1])}" '
+        f'width="{picture.width}" height="{picture.height}" '
+        f'href="data:image/png;base64,{base64.b64encode(entry.data()).decode()}"/>'
     )
 
 
@@ -110,7 +112,7 @@ def main():
     if options.paths:
         body += "".join(marking(element, x, y) for element, x, y, _ in objects)
     left, bottom, right, top = town.boundary
-    svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {-top} {right - left} {top - bottom}" width="{right - left}" height="{top - bottom}">{body}</svg>'
+    svg = Picture(right - left, top - bottom, at(-left, top, body), density=1).recipe()
     run_tool("rsvg-convert", "--unlimited", "--output", options.file, stdin=svg.encode())
 
 

@@ -95,7 +95,8 @@ def _railway(town):
 
 
 def _pattern(name, base, size, body):
-    return f'<pattern id="{name}" width="{size}" height="{size}" patternUnits="userSpaceOnUse">{rect(0, 0, size, size, base)}{body}</pattern>'
+    tile = rect(0, 0, size, size, base) + body
+    return f'<pattern id="{name}" width="{size}" height="{size}" patternUnits="userSpaceOnUse">{tile}</pattern>'
 
 
 def _surfaces(town, rank, chance):

@@ -69,6 +69,8 @@ def facing_right(kind, street_u, v):
 
 
 class Water(NamedTuple):
+    """A pond, a river or the sea, sunk into the land."""
+
     shore: tuple  # as seen
     depth: float  # of the bank
     bank: str
@@ -78,6 +80,8 @@ class Water(NamedTuple):
 
 
 class Landscape(NamedTuple):
+    """The colours of a town's ground, and what grows on it."""
+
     ground: str
     earth: str  # of an empty plot
     walk: str
@@ -97,12 +101,12 @@ class Town:
     route: tuple  # the customers' street, from the station to the exit
     lanes: tuple  # the other streets
     lots: tuple  # shops and stalls in the order of the route
-    airships: tuple
+    airships: tuple  # in the order of buying
     clouds: tuple
     waters: tuple
     landmarks: tuple  # (first rank, piece, x, y)
     additions: tuple  # for each rank, the pieces that are put wherever there is room
-    sapling: tuple = None
+    sapling: tuple = None  # where the acorn from the old oak is planted
     fixed_ground: int = None  # the rank of the one ground picture of a town whose streets never change
 
     def all(self, kind):

@@ -5,6 +5,7 @@ import random
 from typing import NamedTuple
 
 from art.buildings.scenery import PIECES
+from pipeline import ContentError
 
 from .plan import HALF_SIZES, STREET_HALF, inside, nearest, on_land, seen, shoreline
 
@@ -165,7 +166,7 @@ class Planting:
         return min(math.dist(point, nearest(point, a, b)) for a, b in self._town.stretches)
 
     def _add_pieces(self):
-        """The largest choose first, each as near to a street as it can. One that finds no room is left out."""
+        """The largest choose first, each as near to a street as it can."""
         spots = [spot for spot in (self._spot() for _ in range(5000)) if self._in_sight(*spot, 45)]
         spots.sort(key=lambda spot: self._from_street(*spot) + self._random.uniform(0, 150))
         wanted = [(rank, name) for rank, names in enumerate(self._town.additions) for name in names]
@@ -180,6 +181,8 @@ class Planting:
                     self.pieces.append(Placed(rank, name, x, y, self._random.random() < 0.5))
                     self._reserve(self.pieces[-1])
                     break
+            else:
+                raise ContentError(f"town {self._town.id}: there is no room left for a {name}")
 
     def _grow(self):
         """(kind, x, y, scale), from the back to the front. Growth is thickest far from the streets."""

@@ -87,7 +87,8 @@ def _panorama(town, size, stage):
     return Picture(
         width,
         height,
-        f'<clipPath id="card">{rect(1, 1, width - 2, height - 2, "#000", 23)}</clipPath><g clip-path="url(#card)">{out}</g>{frame}',
+        f'<clipPath id="card">{rect(1, 1, width - 2, height - 2, "#000", 23)}</clipPath>'
+        f'<g clip-path="url(#card)">{out}</g>{frame}',
     )
 
 

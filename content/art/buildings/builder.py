@@ -237,7 +237,10 @@ class Builder(Sketch):
     def false_front(self, block, rise, colour, trim, body=""):
         """The tall flat board that makes a frontier shed look like a house."""
         w = block.w
-        outline = f"M0 0V{-rise * .55}h{w * .2}v{-rise * .2}h{w * .08}Q{w / 2} {-rise * 1.3} {w * .72} {-rise * .75}h{w * .08}v{rise * .2}H{w}V0z"
+        outline = (
+            f"M0 0V{-rise * .55}h{w * .2}v{-rise * .2}h{w * .08}"
+            f"Q{w / 2} {-rise * 1.3} {w * .72} {-rise * .75}h{w * .08}v{rise * .2}H{w}V0z"
+        )
         for back in (5, 3.5, 2):
             self.add(
                 on_left_wall(

@@ -239,7 +239,10 @@ def statue(style, finished):
     plinth = s.cornice(s.box(-15, -15, z, 30, 30, 20, marble), style.accent if finished else marble)
     if finished:
         animal = {MEADOW: "chipmunk", OASIS: "camel", CANYON: "eagle", HARBOUR: "penguin"}[style]
-        gilt = '<filter id="gilt" color-interpolation-filters="sRGB"><feColorMatrix values=".12 .24 .04 0 .72  .17 .34 .06 0 .45  .15 .3 .05 0 0  0 0 0 1 0"/></filter>'
+        gilt = (
+            '<filter id="gilt" color-interpolation-filters="sRGB">'
+            '<feColorMatrix values=".12 .24 .04 0 .72  .17 .34 .06 0 .45  .15 .3 .05 0 0  0 0 0 1 0"/></filter>'
+        )
         s.upright(0, 0, plinth.top + 22, f'{gilt}<g filter="url(#gilt)">{icon(animal, 0, 0, 56)}</g>')
         s.upright(0, 0, plinth.top + 74, _gem(0.95))
         for dx, dz in ((-22, 96), (24, 112), (20, 76)):

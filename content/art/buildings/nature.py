@@ -5,7 +5,7 @@ import random
 from art.draw import RED, SHADOW, at, oval, rect, shade
 
 from . import facades
-from .sketch import DARK_WOOD, SNOW, WHITE, disc, faded, path, stroke, turned
+from .sketch import DARK_WOOD, SNOW, WHITE, disc, faded, mirror, path, stroke, turned
 
 
 def _shadow(r):
@@ -101,7 +101,8 @@ def pine(colour, snowy=False):
         if snowy:
             k = w * 0.72
             out += path(
-                f"M{-k} {y - h * .28}q{k * .3} 7 {k * .6} 1q{k * .4} 8 {k * .8} 0q{k * .3} 5 {k * .6} -1L0 {y - h - 1}z",
+                f"M{-k} {y - h * .28}q{k * .3} 7 {k * .6} 1q{k * .4} 8 {k * .8} 0"
+                f"q{k * .3} 5 {k * .6} -1L0 {y - h - 1}z",
                 SNOW,
             )
     return out
@@ -112,9 +113,9 @@ def palm(lean):
     trunk = f"M0 0q{-2 * lean} -40 {x} -72"
     frond = "M0 0q18-20 42 4q-8-5-10-2l-3-5l-5 3l-3-5l-5 4l-3-4z"
     fronds = "".join(
-        f'<g transform="scale({side},1)">{turned(angle, path(frond, shade(green, tone), facades.rimmed(shade(green, -.35), 1)))}</g>'
+        mirror(turned(angle, path(frond, shade(green, tone), facades.rimmed(shade(green, -0.35), 1))), left)
         for angle, tone in ((-48, -0.12), (38, -0.1), (-8, 0.1))
-        for side in (1, -1)
+        for left in (False, True)
     )
     return (
         _shadow(24)
@@ -165,7 +166,8 @@ def mesa(colour, seed, r=70, h=96):
     )
 
     def corner(i, size, up):
-        return f"{r * size * reach[i % 10] * math.cos(i * math.pi / 5):.1f} {r * size * reach[i % 10] * math.sin(i * math.pi / 5) * .5 - h * up:.1f}"
+        distance, angle = r * size * reach[i % 10], i * math.pi / 5
+        return f"{distance * math.cos(angle):.1f} {distance * math.sin(angle) * .5 - h * up:.1f}"
 
     for (s0, u0, tone), (s1, u1, _) in zip(tiers, tiers[1:]):
         for i in range(5):

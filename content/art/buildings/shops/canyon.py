@@ -1,5 +1,5 @@
 """The shops of Copper Canyon: clapboard, false fronts, porches and tin."""
-from art.draw import BLUE, GOLD, GREEN, ORANGE, RED, icon, oval, rect, shade
+from art.draw import BLUE, GOLD, GREEN, ORANGE, RED, at, icon, oval, rect, shade
 
 from .. import facades, props
 from ..builder import BARREL
@@ -140,7 +140,10 @@ def cantina(s):
     )
     s.hip(top, 18, "#cf6240", roofing="tiles", eave=4)
     w, h = top.w * 0.72, s.by_stage(34, 0, 52, 60)
-    gable = f"M0 0v{-h * .25}q{w * .22} 0 {w * .24} {-h * .4}a{w * .26} {h * .35} 0 0 1 {w * .52} 0q{w * .02} {h * .4} {w * .24} {h * .4}V0z"
+    gable = (
+        f"M0 0v{-h * .25}q{w * .22} 0 {w * .24} {-h * .4}"
+        f"a{w * .26} {h * .35} 0 0 1 {w * .52} 0q{w * .02} {h * .4} {w * .24} {h * .4}V0z"
+    )
     for back in (6, 4, 2):
         s.on_front(Block(top.cx - w / 2, top.front + 3 - back, top.top, 0, 0, 0), path(gable, shade(wall, -0.25)))
     s.on_front(
@@ -182,7 +185,16 @@ def music_hall(s):
     horn = (
         stroke("M20-4q14-14 0-28", shade(BRASS, -0.2), 7)
         + path("M24-30q-14-10-26-42l-26 44q28-6 46 4z", BRASS)
-        + f'<g transform="translate(-16,-50)">{turned(30, oval(0, 0, 18, 27, shade(BRASS, .35)) + oval(2, 0, 13, 21, shade(BRASS, -.15)) + oval(5, 0, 5, 9, "#7a4a20"))}</g>'
+        + at(
+            -16,
+            -50,
+            turned(
+                30,
+                oval(0, 0, 18, 27, shade(BRASS, 0.35))
+                + oval(2, 0, 13, 21, shade(BRASS, -0.15))
+                + oval(5, 0, 5, 9, "#7a4a20"),
+            ),
+        )
     )
     s.upright(top.cx, top.cy, case.top, horn, size)
     notes = stroke("M0 0v-18l13-4v18", GOLD, 2.6) + oval(-3, 0, 4.5, 3.4, GOLD) + oval(10, -4, 4.5, 3.4, GOLD)
