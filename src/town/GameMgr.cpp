@@ -114,6 +114,7 @@ Ref<MapGuide> GameMgr::GetCurrentMapGuide()
 
 void GameMgr::ChangeMap(int index)
 {
+    // LATER(hud): PendingRewards::PayAll();
     Player().MapIndex = index;
 }
 

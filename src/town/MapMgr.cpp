@@ -7,6 +7,8 @@
 #include "engine/scene/SpawnPool.h"
 #include "foundation/assets/AssetMgr.h"
 #include "foundation/assets/SpriteMgr.h"
+#include "foundation/effects/EffectAutoDestroy.h"
+#include "foundation/effects/EffectMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "town/DataMgr.h"
 #include "town/MapItem.h"
@@ -66,7 +68,7 @@ void MapMgr::UnloadTown()
     ReleasePictures(m_RecentMapId);
     UIPanelManager::Instance().GetPanelParen(UILevel::Effect)->DestroyChildren();
     if (GameMgr::m_CurrentMapItem) {
-        SpawnPool::Find("MapPool")->DespawnAll();
+        SpawnPool::Find(kMapPool)->DespawnAll();
         GameMgr::m_CurrentMapItem = nullptr;
     }
     // The save already names the next town, so the old one must not run the rest of its last frame.
@@ -82,6 +84,7 @@ void MapMgr::LoadTown(int mapId)
         throw std::runtime_error("the town " + name + " is missing");
     SceneObject& town = Instantiate(source, Object(), Activation::Held);
     GameMgr::m_CurrentMapItem = town.Get<MapItem>();
+    EffectMgr::SetTown(town);
     town.SetActive(true);
 
     SpriteMgr::CustomerSpritesInit(mapId);

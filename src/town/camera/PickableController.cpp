@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "foundation/effects/EffectMgr.h"
 #include "town/IPick.h"
 #include "town/camera/CameraMgr.h"
 
@@ -38,7 +39,7 @@ void PickableController::OnUpdate()
 
 void PickableController::OnClick(const Collider& hit)
 {
-    // LATER(lead): EffectMgr::Instance().ClickEffect();
+    EffectMgr::Instance().ClickEffect();
     if (const Ref<IPick> pickable = hit.Get<IPick>())
         pickable->OnPick();
 }
