@@ -5,7 +5,7 @@ A file whose root is <Kit> defines parts for all templates instead. docs/templat
 import functools
 import pathlib
 
-from art import effects, kit
+from art import effects, kit, shop_marks
 
 from . import attributes, floating_numbers, markup
 from .macros import Expander
@@ -43,6 +43,7 @@ def add(pack, name, xml):
 def build(pack):
     kit.build(pack)
     effects.build(pack)
+    shop_marks.build(pack)
     floating_numbers.build(pack)
     for name, root in _documents():
         if root.tag != "Kit":

@@ -38,6 +38,8 @@ public:
     bool LevelMax() const;
     bool LevelUpAllowed() const;
     BigInt GetCurrentGoodsData() const;
+    // The row whose price an unfinished slot's next step costs: its first while it is locked, and then the next one.
+    static const GoodsDictionaryProperty& PendingRow(const GoodsData& goods);
 
 private:
     float UnitPrice() const;

@@ -1,7 +1,9 @@
 #include "town/DataMgr.h"
 
 #include "engine/scene/Fields.h"
+#include "shops/Shop.h"
 #include "town/MapEnvironment.h"
+#include "town/rules/ShopRules.h"
 #include "town/rules/TaskRules.h"
 
 namespace Pelcro {
@@ -17,7 +19,7 @@ REGISTER_COMPONENT(DataMgr);
 void DataMgr::Describe(Fields& fields)
 {
     BIND(fields, m_Environment);
-    // LATER(shops): bind m_ShopList
+    BIND(fields, m_ShopList);
     // LATER(staff): bind m_Goverment
     // LATER(customers): bind m_Station, m_Railway
     // LATER(places): bind m_Factory, m_Diamond, m_Ornamental, m_RoadSign
@@ -27,7 +29,7 @@ void DataMgr::Describe(Fields& fields)
 void DataMgr::Init()
 {
     MainQuestNotice = !Player().taskFinished;
-    // LATER(shops): ShopDataInit();
+    ShopDataInit();
     // LATER(staff): m_Goverment->Init();
     // LATER(customers): m_Station->Init();
     // LATER(places): m_Factory->Init();
@@ -76,7 +78,7 @@ void DataMgr::UpdateDailyItems()
 
 void DataMgr::UpdateDetection()
 {
-    // LATER(shops): APPStaticFunction::m_ShopList();
+    APPStaticFunction::m_ShopList();
 }
 
 } // namespace Pelcro

@@ -13,8 +13,12 @@ class Miracle_Diamond;
 class Ornamental;
 class Railway;
 class RoadSign;
-class Shop;
 class Station;
+
+namespace Shopping {
+class Shop;
+}
+using Shopping::Shop;
 
 // The hub of the loaded town: its buildings, clocks, purse and popups. It lives as long as the town does, and keeps
 // nothing that is saved. Hub() leads to it.

@@ -1,6 +1,7 @@
 #include "town/DataMgr.h"
 
 #include "data/tables/OfferTables.h"
+#include "shops/Shop.h"
 #include "town/CDMgr.h"
 
 namespace Pelcro {
@@ -58,7 +59,9 @@ void DataMgr::ESProductView()
 
 void DataMgr::AdSupply()
 {
-    // LATER(shops): fill every open shop of m_ShopList up to its storage, never lowering its stock
+    for (const Ref<Shop>& shop : m_ShopList)
+        if (shop->IsOpen())
+            shop->Supply(shop->m_StorageData->m_Storage);
     CDMgr::OnTimesCDZero(kRestockOffer);
     ShowSupplySucceed();
 }

@@ -1,8 +1,14 @@
 #include "town/DataMgr.h"
 
+#include "foundation/LanguageMgr.h"
+#include "foundation/ui/UIMgr.h"
+#include "panels/shop/Panel_News.h"
+#include "shops/ShopTexts.h"
+
 namespace Pelcro {
 namespace {
 
+constexpr std::string_view kPlotReady = "1#56";
 constexpr float kRatingPromptDelay = 2;
 
 } // namespace
@@ -35,7 +41,13 @@ Routine DataMgr::WaitForMapGuideEnd()
     // false, MusicOn = true}
 }
 
-// LATER(shops): define OnNewsWaitForTutorialEnd (plot news)
+Routine DataMgr::OnNewsWaitForTutorialEnd(int shopId)
+{
+    co_await WaitForFreeScreen();
+    const std::string news = LanguageMgr::GetTranstion(kPlotReady, ShopTexts::Name(shopId));
+    UIMgr::ShowPanel<Panel_News>({{news}, shopId, Player().MapIndex}, UIMgr::OverHud());
+}
+
 // LATER(ads): define OnDialogWaitForTutorialEnd (gift-offer dialog; it runs on the HUD, so it must end if this hub
 // goes)
 

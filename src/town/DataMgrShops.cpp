@@ -1,10 +1,35 @@
 #include "town/DataMgr.h"
 
 #include "data/tables/ShopTables.h"
+#include "shops/Shop.h"
 
 namespace Pelcro {
 
-// LATER(shops): define ShopDataInit, GetShopById, GetShopByIndex and GetShopDataByIndex here
+void DataMgr::ShopDataInit()
+{
+    for (const Ref<Shop>& shop : m_ShopList)
+        shop->Init(*GetShopDataById(shop->m_ShopId));
+    Watch(Player().Prosperity, [this] {
+        for (const Ref<Shop>& shop : m_ShopList)
+            shop->SetLandSprite();
+    });
+}
+
+Ref<Shop> DataMgr::GetShopById(int id) const
+{
+    const auto found = std::ranges::find(m_ShopList, id, [](const Ref<Shop>& shop) { return shop->m_ShopId; });
+    return found == m_ShopList.end() ? nullptr : *found;
+}
+
+Ref<Shop> DataMgr::GetShopByIndex(int index) const
+{
+    return index < m_ShopList.Count() ? m_ShopList[index] : nullptr;
+}
+
+Found<ShopData> DataMgr::GetShopDataByIndex(int index) const
+{
+    return index < CurrentTown().Shops.Count() ? GetShopDataById(m_ShopList[index]->m_ShopId) : nullptr;
+}
 
 float DataMgr::GetShopBonus()
 {

@@ -7,6 +7,7 @@
 #include "data/tables/StaffTables.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/assets/ABName.h"
 #include "foundation/assets/AssetMgr.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view kBanner = "mappanebanner_{0}";
 constexpr std::string_view kVista = "vista_{0}_{1}";
 constexpr std::string_view kRoad = "road_{0}_{1}";
+constexpr std::string_view kShop = "shop_{0}_{1}";
 constexpr std::string_view kFactory = "factory_{0}_{1}";
 constexpr std::string_view kStatue = "miracle_{0}_{1}";
 constexpr std::string_view kShopLand = "shoppanelland_{0}";
@@ -29,6 +31,7 @@ constexpr std::string_view kEnvironment = "environment_{0}";
 constexpr std::string_view kNpcAnimals = "npcanimal";
 
 constexpr int kCustomersPerTown = 10;
+constexpr int kTownsWithPaving = 3;
 constexpr int kHiddenTown = -1;
 constexpr float kGoodsUnloadSeconds = 1;
 
@@ -120,6 +123,27 @@ void SpriteMgr::UnloadEnvironmentSpriteById(int mapId)
 void SpriteMgr::UnloadMapSpriteById(int mapId)
 {
     Unload(Format("map_{0}", mapId));
+}
+
+SpritePtr SpriteMgr::GetBuildingLevelSpriteById(int id, int level)
+{
+    return Load(Format(kShop, id, level));
+}
+
+void SpriteMgr::UnloadBuildingLevelSpriteById(int id, int level)
+{
+    Unload(Format(kShop, id, level));
+}
+
+SpritePtr SpriteMgr::GetLandSpriteById(int mapId, int id, int size)
+{
+    const bool isPaved = mapId < kTownsWithPaving;
+    if (!isPaved && id >= 0) {
+        Log::Info("不需要显示Sprite=null");
+        return nullptr;
+    }
+    const std::string bundle = Format("map_{0}", isPaved ? mapId : 0);
+    return Load(bundle, Format("{0}land_{1}_{2}", bundle, id, size));
 }
 
 SpritePtr SpriteMgr::GetFactorySpriteById(int mapId, int pictureId)

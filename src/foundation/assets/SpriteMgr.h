@@ -39,6 +39,10 @@ public:
     static void UnloadMapSpriteById(int mapId);
 
     // Buildings. A shop stamp that does not exist falls back to stamp 0.
+    static SpritePtr GetBuildingLevelSpriteById(int id, int level);
+    static void UnloadBuildingLevelSpriteById(int id, int level);
+    // A plot's paving by prosperity, or for id -1 the cover of a building site. The last town has no paving.
+    static SpritePtr GetLandSpriteById(int mapId, int id, int size);
     static SpritePtr GetFactorySpriteById(int mapId, int pictureId);
     static void UnloadFactorySpriteById(int mapId, int pictureId);
     static SpritePtr GetMiracleSpriteById(int mapId, int pictureId);
