@@ -13,12 +13,13 @@ class Miracle_Diamond;
 class Ornamental;
 class Railway;
 class RoadSign;
-class Station;
 
 namespace Shopping {
 class Shop;
-}
+class Station;
+} // namespace Shopping
 using Shopping::Shop;
+using Shopping::Station;
 
 // The hub of the loaded town: its buildings, clocks, purse and popups. It lives as long as the town does, and keeps
 // nothing that is saved. Hub() leads to it.

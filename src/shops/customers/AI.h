@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/StateMachine.h"
-#include "shops/customers/AiData.h"
 #include "shops/ProductData.h"
+#include "shops/customers/AiData.h"
 
 #include <set>
 
