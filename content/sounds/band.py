@@ -34,8 +34,8 @@ class Pattern(NamedTuple):
 
 
 def _abc_note(pitch):
-    octave = pitch // 12 - 5
-    return NOTE_NAMES[pitch % 12] + ("'" * octave if octave > 0 else "," * -octave)
+    name, octave = NOTE_NAMES[pitch % 12], pitch // 12 - 5
+    return name.lower() + "'" * (octave - 1) if octave > 0 else name + "," * -octave
 
 
 def _pitch(sign, chord):

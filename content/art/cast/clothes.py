@@ -274,7 +274,3 @@ def monocle(_):
 
 def sunglasses(_):
     return pair(flat(NIGHT, "M9 -14H62Q62 22 36 22Q11 22 9 -14z") + line(NIGHT, 6, "M0 -10H68") + line(WHITE, 4, "M26 4L38 -6", .5), GAZE)
-
-
-# These are worn on the face, so they go over the eyes.
-EYEWEAR = (spectacles, monocle, sunglasses)

@@ -12,6 +12,7 @@ NECK, TAIL_ROOT = (2, -150), (-46, -56)
 NEAR_SHOULDER, FAR_SHOULDER = (-42, -128), (44, -128)
 HIPS = ((-22, -44), (24, -44))
 HEAD_ABOVE_NECK, ARM_LENGTH = 62, 54
+LOWEST_LIP = 64
 
 
 class Pose(NamedTuple):
@@ -27,7 +28,7 @@ class Pose(NamedTuple):
 
 STAND = Pose()
 WALK = Pose(38, 40, (-20, 22), 2)
-PRESENT = Pose(24, 68, nod=-3, mouth="open")
+PRESENT = Pose(24, 62, nod=-3, mouth="open")
 WAVE = Pose(24, 122, nod=-5, mouth="open")
 CHEER = Pose(122, 122, (-10, 10), 0, "happy", "open")
 SIT = Pose(14, 36, (70, 82), drop=30)
@@ -68,7 +69,7 @@ class Figure:
 
     def held(self):
         """What is in the paw, upright."""
-        return sticker(icon(self.prop, 12, -20, 76)) if self.prop else ""
+        return sticker(icon(self.prop, 12, -22, 70)) + solid(self.paws, egg(-4, 5, 13), rim=6) if self.prop else ""
 
     def head(self, eyes="open", mouth="smile"):
         kind = self.species
@@ -112,8 +113,9 @@ def _mouth(kind, look):
     y, half = kind.mouth
     ink = shade(DARK, .08)
     if look == "open":
-        return solid("#8c2f43", f"M{-half} {y}Q0 {y + 3} {half} {y}Q{half} {y + 19} 0 {y + 19}Q{-half} {y + 19} {-half} {y}z",
-                     inside=flat("#ff8fa0", egg(0, y + 19, half * .8, 9)), rim=3)
+        lip = min(y + 18, LOWEST_LIP)
+        return solid("#8c2f43", f"M{-half} {y}Q0 {y + 3} {half} {y}Q{half} {lip} 0 {lip}Q{-half} {lip} {-half} {y}z",
+                     inside=flat("#ff8fa0", egg(0, lip, half * .8, (lip - y) / 2)), rim=3)
     if look == "round":
         return flat("#8c2f43", egg(0, y + 9, 7, 9))
     if look == "sad":

@@ -144,7 +144,7 @@ def panda(fur):
 def tiger(fur):
     stripe = "#5b3a36"
     marks = (pair(flat(IVORY, egg(24, 44, 46, 27)) + flat(stripe, "M106 -22L60 -12L106 -4z", "M106 4L64 14L106 22z"))
-             + line(stripe, 7, "M-22 -56H22M-15 -41H15M0 -70V-28"))
+             + line(stripe, 7, "M-22 -56H22M-15 -42H15M-7 -28H7"))
     rings = f'<path d="{CURL}" fill="none" stroke="{stripe}" stroke-width="17" stroke-dasharray="8 15"/>'
     return Species(_round_ears(fur, IVORY, 60, -56, 23), _nose("#e8707e"), tube(fur, 17, CURL) + rings, marks)
 
