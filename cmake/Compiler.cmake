@@ -11,6 +11,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
     # When optimising, this compiler sees overlapping copies inside std::string where there are none.
     add_compile_options(-Wno-restrict)
 endif()
+# When it optimises, g++ 12 sees faults that are not there inside std::variant and std::vector. The sanitizers look for
+# the real ones.
+add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
