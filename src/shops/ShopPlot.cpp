@@ -1,3 +1,4 @@
+#include "ads/AnalyticsMgr.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/effects/EffectMgr.h"
@@ -99,7 +100,8 @@ void Shop::UnlockShop()
     PlayBuildEffect(true);
     // So that the day's report lists it, even without a sale.
     Hub().DailyIncome(m_ShopId, 0);
-    // LATER(ads): deferred analytics: OnLevel_ShopAnalytics() and OnAdsNumAnalytics for this shop with count 1
+    ReportLater(AnalyticsMgr::OnLevel_ShopAnalytics);
+    ReportLater(AnalyticsMgr::OnAdsNumAnalytics, m_ShopId, 1);
 }
 
 void Shop::SmileIncreaseEffect(int exp)

@@ -1,3 +1,4 @@
+#include "ads/AnalyticsMgr.h"
 #include "engine/core/Log.h"
 #include "shops/ManagerBonus.h"
 #include "shops/Shop.h"
@@ -45,7 +46,7 @@ void Shop::Income(const Decimal& value)
 void Shop::OnGoodsLevelUp()
 {
     ++m_ShopData->m_GoodsLevelUpCount;
-    // LATER(ads): AnalyticsMgr OnShopLvAnalytics(m_ShopId, m_ShopData->m_GoodsLevelUpCount)
+    AnalyticsMgr::OnShopLvAnalytics(m_ShopId, m_ShopData->m_GoodsLevelUpCount);
 }
 
 void Shop::WatchBonuses()

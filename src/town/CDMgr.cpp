@@ -1,5 +1,6 @@
 #include "town/CDMgr.h"
 
+#include "ads/AnalyticsMgr.h"
 #include "data/tables/FactoryTables.h"
 #include "data/tables/TaskTables.h"
 #include "engine/core/Format.h"
@@ -42,7 +43,7 @@ void FinishResearch(int scienceId)
         return;
     item.m_IsCom = true;
     item.m_UnlockCD = false;
-    // LATER(ads): queue OnDevelop_TimesAnalytics with the item's research type through OnStartCoroutine
+    ReportLater(AnalyticsMgr::OnDevelop_TimesAnalytics, Science_Data::GetScience_DataByID(scienceId)->scieType);
     SciensTotalAttInfo();
 }
 

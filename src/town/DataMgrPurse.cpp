@@ -1,5 +1,7 @@
 #include "town/DataMgr.h"
 
+#include "ads/AnalyticsMgr.h"
+
 namespace Pelcro {
 namespace {
 
@@ -88,7 +90,7 @@ void DataMgr::PlayerLevelUp()
     const int researchPoints = PlayerLevelRow().researchPoint;
     player.Smile = std::max(0.0f, player.Smile - price);
     CurrentTown().ResearchPoints += researchPoints;
-    // LATER(ads): queue OnPlayerlevelAnalytics through OnStartCoroutine
+    ReportLater(AnalyticsMgr::OnPlayerlevelAnalytics);
 }
 
 } // namespace Pelcro

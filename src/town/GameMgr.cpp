@@ -1,8 +1,12 @@
 #include "town/GameMgr.h"
 
+#include "ads/AdWarning.h"
+#include "ads/SDKManager.h"
+#include "ads/services/AnalyticsServices.h"
 #include "data/APPConst.h"
 #include "data/save/SaveMgr.h"
 #include "data/tables/JsonDataLoaderMgr.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -88,8 +92,20 @@ void GameMgr::StartGame(int buildIndex)
 
 void GameMgr::InitSDK()
 {
-    // LATER(ads): SDKManager::Instance().IsAwake(); SDKMgr::Instance().InitSDK(); and define ShowAdWarning,
-    // WaitForAnalyticsInit
+    SDKManager::Instance().IsAwake();
+    SDKMgr::Instance().InitSDK();
+}
+
+Routine GameMgr::WaitForAnalyticsInit(Action action)
+{
+    co_await Until([] { return FirstAnalyticsMgr::IsInitialized(); });
+    if (action)
+        action();
+}
+
+void GameMgr::ShowAdWarning(Target trans)
+{
+    Instantiate(AssetMgr::Instance().LoadAsset<Template>("adworning", "adworning"), *trans).Get<AdWarning>()->Show();
 }
 
 Ref<DataMgr> GameMgr::GetCurrentDataMgr()

@@ -1,5 +1,6 @@
 #include "town/MapMgr.h"
 
+#include "ads/AnalyticsMgr.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
 #include "engine/input/TouchCamera.h"
@@ -105,7 +106,8 @@ void MapMgr::LoadTown(int mapId)
     // Moving on is worth the level that the last town could not give.
     if (const int limit = CurrentMapRow().levelLimit; limit != 0 && Player().Level == limit)
         ++Player().Level;
-    // LATER(ads): queue through OnStartCoroutine: OnPlayerlevelAnalytics, then OnMapPlayerAnalytics(Player().MapIndex)
+    ReportLater(AnalyticsMgr::OnPlayerlevelAnalytics);
+    ReportLater(AnalyticsMgr::OnMapPlayerAnalytics, Player().MapIndex);
 }
 
 } // namespace Pelcro
