@@ -3,7 +3,7 @@
 
 def build(pack):
     # Imported here, because other producers use this package's helpers and need none of these.
-    from . import cast, wares
+    from . import cast, promotion, wares
 
-    for subject in (cast, wares):
+    for subject in (cast, promotion, wares):
         subject.build(pack)

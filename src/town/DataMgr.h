@@ -101,6 +101,23 @@ public:
     // Managers work for nothing.
     static BigInt GetSumNpsSalary() { return 0; }
 
+    // Managers (DataMgrStaff.cpp). SetManager keeps a shop and its manager paired; `cancel` parts them.
+    static void SetManager(int shopId, int managerId, bool cancel);
+
+    // The slots of the company activity that is being staffed (DataMgrStaff.cpp). A search answers a slot, or -1.
+    OrderedMap<int, ManagerActivityData> m_ManagerTempDic;
+    bool SetManagerTempDic(int index, int managerId);
+    int GetManagerCurrentIndexFromTempDic(int managerId) const;
+    int GetManagerFreeIndexFormTempDic(int managerId) const;
+    bool IsManagerListFull() const;
+
+    // The town's company activities, by index (DataMgrStaff.cpp). A total rank is a sum of stars.
+    bool IsManagerTempDicMatchCondition(int index) const;
+    int GetManagerTempDicTotalRank(int index) const;
+    static int GetManagerAcitivityDicTotalRank(int index);
+    void ActivityStart(int activityIndex) const;
+    static void CreatActivity();
+
     // Tasks (DataMgrTasks.cpp). A task id is a DailyCounter.
     void SetTaskDayNumId(int taskId, int num);
     int GetTaskDayNumId(int taskId);

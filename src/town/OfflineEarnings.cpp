@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "foundation/TimeHelp.h"
 #include "town/DataMgr.h"
+#include "town/rules/ManagerRules.h"
 #include "town/rules/NumberRules.h"
 
 namespace Pelcro {
@@ -17,8 +18,7 @@ constexpr int kAbsenceDivisor = 7;
 BigInt EarningsFor(int secondsAway)
 {
     const Level_Property& level = PlayerLevelRow();
-    // LATER(staff): add APPStaticFunction::NpcManagerOffGodd() to the town's earnings, before dividing
-    const BigInt perMinute = Hub().GetEarnPerMinute() / kAbsenceDivisor;
+    const BigInt perMinute = (Hub().GetEarnPerMinute() + APPStaticFunction::NpcManagerOffGodd()) / kAbsenceDivisor;
     const float minutes = static_cast<float>(std::min(secondsAway, level.offlineTime)) / 60;
     return APPStaticFunction::BigMultiply(perMinute, minutes * level.offlineRatio);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Pelcro {
+
+struct ManagerData;
+
+// A skill in words, such as "Prices" and "+15%".
+struct SkillText {
+    std::string label;
+    std::string value;
+};
+
+SkillText DescribeSkill(ManagerData& manager, bool isStar);
+// The value that the starred skill will have with one star more than `stu`.
+std::string ShowNpcAtrNum(ManagerData& data, int stu);
+
+} // namespace Pelcro

@@ -1,0 +1,136 @@
+// The hub's bookkeeping of managers: who runs which shop, and who goes on which company activity.
+
+#include "town/DataMgr.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace Pelcro {
+namespace {
+
+constexpr int kNoSlot = -1;
+// Beyond this prosperity the day's activities stay the same.
+constexpr int kTopActivityProsperity = 4;
+
+int StarsOf(int managerId)
+{
+    return managerId == kNoId ? 0 : GetManagerData(managerId)->m_IsStudyNum.Get();
+}
+
+bool HasActivity(int index)
+{
+    if (CurrentTown().Activitys.Contains(index))
+        return true;
+    Log::Error("任务不存在!");
+    return false;
+}
+
+} // namespace
+
+void DataMgr::SetManager(int shopId, int managerId, bool cancel)
+{
+    ManagerData& manager = *GetManagerData(managerId);
+    if (!manager.RunsShop() && (shopId == kNoId || cancel))
+        return;
+
+    ShopData& shop = *GetShopdata(shopId);
+    if (manager.m_CurrentShop == shopId && cancel) {
+        manager.m_CurrentShop = kNoId;
+        shop.m_CurrentManager = kNoId;
+        return;
+    }
+
+    if (manager.RunsShop() && manager.m_CurrentShop != shopId)
+        GetShopdata(manager.m_CurrentShop)->m_CurrentManager = kNoId;
+    if (const int displaced = shop.m_CurrentManager; displaced != kNoId && displaced != managerId)
+        GetManagerData(displaced)->m_CurrentShop = kNoId;
+
+    ++Player().ManagerInTimes;
+    // LATER(staff): ReportLater(AnalyticsMgr::OnManagerinTimesAnalytics);
+    manager.m_CurrentShop = shopId;
+    shop.m_CurrentManager = managerId;
+}
+
+bool DataMgr::SetManagerTempDic(int index, int managerId)
+{
+    ManagerActivityData* slot = m_ManagerTempDic.Find(index);
+    if (!slot || (managerId != kNoId && StarsOf(managerId) < slot->m_Rank))
+        return false;
+    slot->m_ManagerId = managerId;
+    return true;
+}
+
+int DataMgr::GetManagerCurrentIndexFromTempDic(int managerId) const
+{
+    for (const auto& [index, slot] : m_ManagerTempDic)
+        if (slot.m_ManagerId == managerId)
+            return index;
+    return kNoSlot;
+}
+
+int DataMgr::GetManagerFreeIndexFormTempDic(int managerId) const
+{
+    for (const auto& [index, slot] : m_ManagerTempDic)
+        if (slot.m_ManagerId == kNoId && StarsOf(managerId) >= slot.m_Rank)
+            return index;
+    return kNoSlot;
+}
+
+bool DataMgr::IsManagerListFull() const
+{
+    return GetManagerCurrentIndexFromTempDic(kNoId) == kNoSlot;
+}
+
+bool DataMgr::IsManagerTempDicMatchCondition(int index) const
+{
+    return HasActivity(index) && IsManagerListFull();
+}
+
+int DataMgr::GetManagerTempDicTotalRank(int index) const
+{
+    int stars = 0;
+    if (HasActivity(index))
+        for (const auto& [place, slot] : m_ManagerTempDic)
+            stars += StarsOf(slot.m_ManagerId);
+    return stars;
+}
+
+int DataMgr::GetManagerAcitivityDicTotalRank(int index)
+{
+    int stars = 0;
+    if (HasActivity(index))
+        for (const auto& [place, managerId] : CurrentTown().Activitys.At(index)->m_AcitvedManagers)
+            stars += StarsOf(managerId);
+    return stars;
+}
+
+void DataMgr::ActivityStart(int activityIndex) const
+{
+    if (IsManagerListFull())
+        CurrentTown().Activitys.At(activityIndex)->ActivityStart(activityIndex, m_ManagerTempDic);
+}
+
+void DataMgr::CreatActivity()
+{
+    MapData& town = CurrentTown();
+    if (town.ActivitysCreated)
+        return;
+
+    // Rewards that have not been claimed yet are carried over to the new day.
+    OrderedMap<int, std::shared_ptr<ActivityData>> today;
+    for (const auto& [index, activity] : town.Activitys)
+        if (activity->m_Status == ActivityStatus::Done)
+            today.Add(today.Count(), activity);
+
+    const int prosperity = std::min(Player().Prosperity.Get(), kTopActivityProsperity);
+    for (const int kind : Prosperity_Data::GetProsperity_DataByID(prosperity)->activityList) {
+        if (kind < 0)
+            continue;
+        today.Add(today.Count(), std::make_shared<ActivityData>(kind));
+        Log::Info(Format("新增公司活动{0}", kind));
+    }
+    town.Activitys = std::move(today);
+    town.ActivitysCreated = !town.Activitys.Empty();
+}
+
+} // namespace Pelcro
