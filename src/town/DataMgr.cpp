@@ -43,7 +43,7 @@ void DataMgr::Init()
     m_Environment->Init();
     Repeat(0, kDailyItemsPeriod, [this] { UpdateDailyItems(); });
     Repeat(0, kUpgradeHintPeriod, [this] { UpdateDetection(); });
-    // LATER(tutorial): TutorialInit(); and define it here (the hub's tutorial locks)
+    // LATER(tutorial): TutorialInit();
     EarnInit();
     SciensTotalAttInfo();
 }

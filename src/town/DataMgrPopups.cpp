@@ -1,5 +1,7 @@
 #include "town/DataMgr.h"
 
+#include "tutorial/TutorialMgr.h"
+
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/shop/Panel_News.h"
@@ -15,8 +17,7 @@ constexpr float kRatingPromptDelay = 2;
 
 bool DataMgr::IsScreenBusy() const
 {
-    // LATER(tutorial): also busy while TutorialMgr::Instance().m_OnTutorial
-    return GameMgr::m_OnMapGuide || UIFocusEffectShowing;
+    return TutorialMgr::Instance().m_OnTutorial || GameMgr::m_OnMapGuide || UIFocusEffectShowing;
 }
 
 Routine DataMgr::WaitForFreeScreen()

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "town/DataMgr.h"
+#include "tutorial/guides/MapGuide.h"
 
 namespace Pelcro {
 
@@ -14,7 +15,7 @@ void MapItem::Describe(Fields& fields)
 {
     BIND(fields, m_DataMgr, m_MapCanvas);
     // LATER(customers): bind m_AiMgr
-    // LATER(tutorial): bind m_MapGuide
+    BIND(fields, m_MapGuide);
 }
 
 void MapMark::Describe(Fields& fields)

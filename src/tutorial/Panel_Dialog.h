@@ -31,7 +31,7 @@ public:
     void Init(Dialog dialog, bool guide, Action action, bool bySide, int typePos);
     void LoadNpc(const DialogInfo* info);
 
-    // Moves the box to the screen's other half if it would cover this part of the screen.
+    // Moves the box below or above this part of the screen, if it would cover it.
     void KeepClearOf(const Rect& area);
 
     void Describe(Fields& fields) override;
@@ -40,17 +40,17 @@ private:
     void OnInit() override;
     void OnShow() override;
     void OnHide() override;
-    void ShowLine(int index);
+    void ShowLine();
     void Finish();
 
     Dialog m_DialogInfos;
-    Observable<int> m_Index{0};
+    int m_Index = 0;
     Action ConfirmAction;
 
     Ref<Image> m_Block;
     Ref<CanvasGroup> m_DialogCanvasGroup;
-    Ref<SceneObject> DialogRoot_Trans, NPC_Skeleton;
-    Ref<Button> Dialog_Btn, Confirm_Btn;
+    Ref<SceneObject> DialogRoot_Trans, NPC_Skeleton, Confirm_Btn;
+    Ref<Button> Dialog_Btn;
     Ref<Text> Dialog_Text, DialogName_Text;
     Ref<Image> NPC_Img;
 };

@@ -49,7 +49,7 @@ public:
     static bool IsGuiding(int step);
     static Observable<bool>& IsDone(int step) { return CheckStep(TutorialSteps::FlagOf(step)); }
     // Closes the step, if it is the one that runs.
-    static void Complete(int step) { SetStep(TutorialSteps::FlagOf(step), true, true); }
+    static void Complete(int step);
 
     // The same by flag. Without `toPlayerData` the running step closes and leaves no trace in the save.
     static Observable<bool>& CheckStep(int index);
@@ -78,16 +78,15 @@ public:
     Routine WaitForOtherPanelHide(Action action = {});
     Routine WaitForStepSkip(Action action = {});
 
-    void TutorialTask(int i);
-
 private:
     void Tutorial();
+    Routine BeginStep(int step);
+    Routine TutorialTask(int i);
 
     std::unique_ptr<TutorialScript> m_Script;
     std::unique_ptr<QuestPointer> m_Pointer;
     Subscriptions m_TownWatches;
     Subscriptions m_StepWatch;
-    Subscription m_PendingStep;
 };
 
 } // namespace Pelcro

@@ -1,5 +1,6 @@
 #include "playtest/Game.h"
 
+#include "data/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Png.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "playtest/Labels.h"
 #include "playtest/Objects.h"
 #include "town/Boot.h"
+#include "tutorial/TutorialMgr.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +47,20 @@ Game::Game(const Options& options)
     Pelcro::Boot();
     Step();
     WaitUntil(Pelcro::HasBooted, kBootPatience);
+    if (options.skipTutorial)
+        SkipTutorial();
+}
+
+void Game::SkipTutorial()
+{
+    using namespace Pelcro;
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    tutorial.TutorialEnd();
+    for (int step = 0; step < TutorialSteps::kEnd; ++step)
+        TutorialMgr::IsDone(step) = true;
+    Player().TutorialStepValue = TutorialSteps::kEnd;
+    tutorial.m_CurrentTutorialStep = TutorialSteps::kEnd;
+    tutorial.SaveEnable();
 }
 
 void Game::Step()

@@ -24,6 +24,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::string language = "en";
     std::string clock = "2027-01-04T09:00:00";
+    // Begins in free play, as SkipTutorial does.
+    bool skipTutorial = false;
     // Runs just before the game starts: the place for a test to put saves or stand-in services.
     std::function<void()> prepare;
 };
@@ -34,6 +36,10 @@ class Game {
 public:
     // Starts the game on the present data folder, and runs it until it can be played.
     explicit Game(const Options& options = {});
+
+    // Marks the whole tutorial as done and shows the HUD; nothing gets built or bought. It must be the first thing
+    // done.
+    void SkipTutorial();
 
     // Time.
     void Step();

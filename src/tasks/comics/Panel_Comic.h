@@ -37,6 +37,7 @@ private:
     void TapSubtitle();
     void StartPages();
     void TurnPage(int from, int to);
+    void Finish();
     void DropPages();
 
     std::vector<Ref<ComicItem>> m_Comics;

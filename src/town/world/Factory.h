@@ -28,6 +28,8 @@ public:
 // The production cycle itself is a timer of CDMgr.
 class Factory : public IPick {
 public:
+    Ref<SpriteRenderer> Sprite_Factory;
+
     // The ids of the cars that wait to load. Only the first loads, and it takes itself out when it is full.
     List<int> m_SupplyQueue;
 
@@ -61,7 +63,7 @@ private:
     void NoticeObjShow();
 
     // The building.
-    Ref<SpriteRenderer> Sprite_Factory, Sprite_Next;
+    Ref<SpriteRenderer> Sprite_Next;
     Ref<Animator> m_Animator;
     Ref<ParticleSystem> m_effectUpLv;
     Ref<SceneObject> m_GuidePos;

@@ -12,6 +12,8 @@ namespace Pelcro {
 // The town's statue. It takes a while to build, and from then on gathers diamonds for the player to collect.
 class Miracle_Diamond : public IPick {
 public:
+    Ref<SpriteRenderer> m_Sprite;
+
     void Init();
     void OnPick() override;
     // Offers a video that takes time off the building.
@@ -30,7 +32,6 @@ private:
     void Check();
     void AddBatch();
 
-    Ref<SpriteRenderer> m_Sprite;
     Ref<SceneObject> Root_BuildCD, Root_DiamondCD, Transform_DiamondEffct, EffDime_Obj, m_GuidePos;
     Ref<Text> Text_BuildCD, Text_DiamondCD, Text_Iocn;
     // It is finished.

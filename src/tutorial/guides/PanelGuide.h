@@ -40,15 +40,15 @@ public:
     // A control that cannot be tapped (hidden, or not interactable) would be a dead end: `otherwise` runs instead.
     void Point(GuideStop stop, Action onTap = {}, Action otherwise = {});
 
-    // Points at a button that buys something. Its tap completes the step and holds the next one back until LeadOut's
-    // button is tapped; `then` follows. If the price is out of reach or there is nothing left to buy, which the button
+    // Points at a button that buys something. Its tap completes the step and holds the next one back until the panel
+    // hides; `then` follows. If the price is out of reach or there is nothing left to buy, which the button
     // must show by not being usable, the same happens without the tap.
     void Purchase(int step, GuideStop stop, Action then);
     // The same for a purchase that the panel has seen for itself.
     void Complete(int step);
 
-    // Points at the panel's close button. The next step, if held back, is let go when the panel hides.
-    void LeadOut(GuideStop stop, Action onTap = {});
+    // Points at the panel's close button. When the panel hides, `onLeaving` runs and a held step is let go.
+    void LeadOut(GuideStop stop, Action onLeaving = {});
 
     // For the panel's OnHide: drops whatever is pending, and ends a guide that this put up.
     void Clear();
@@ -62,6 +62,10 @@ private:
     void EndGuide();
 
     UIBase& m_Panel;
+    // What follows the pause that is running. Dropping it leaves the pause to end the click block and no more.
+    std::shared_ptr<Action> m_Pending;
+    Subscription m_Tap, m_TargetWatch;
+    Action m_OnLeaving;
     bool m_Pointing = false;
     bool m_HoldsNextStep = false;
 };

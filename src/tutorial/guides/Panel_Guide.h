@@ -11,6 +11,9 @@ class CircleGuideCtrl;
 // it; any other also ends on a tap in the dark. The tutorial's steps use it through PanelGuide.
 class Panel_Guide : public UIBase {
 public:
+    // How long touches are swallowed before a guide or its dialog appears.
+    static constexpr float kSettleSeconds = 0.3f;
+
     void Init(Target targetImage, bool force);
     // `rotate` turns the hand, in degrees.
     void Init(Target targetImage, float rotate, bool force, bool hasHand);

@@ -1,0 +1,9 @@
+#include "playtest/Script.h"
+
+namespace playtest {
+namespace {
+
+const Command kSkipTutorial("skip-tutorial", [](Call& call) { call.game.SkipTutorial(); });
+
+} // namespace
+} // namespace playtest
