@@ -11,7 +11,7 @@
 #include "panels/shop/Panel_BuildProcess.h"
 #include "panels/shop/Panel_Shop.h"
 #include "town/DataMgr.h"
-#include "town/rules/NumberRules.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace Pelcro::Shopping {
 namespace {
@@ -51,7 +51,7 @@ void Shop::Init(ShopData& shopData)
     m_LandId = m_ShopProperty->land;
     m_SupplyCarInside = false;
     // LATER(customers): m_ShopInfo->m_ShopId = m_ShopId; m_ShopInfo->Init();
-    m_Tutorial = !Player().GameStart;
+    m_Tutorial = !TutorialMgr::IsCanSave();
     WatchStockForTutorial();
 
     m_ProductData = std::make_shared<ProductData>(m_ShopId);
@@ -79,8 +79,13 @@ void Shop::Init(ShopData& shopData)
 // The first time that a shop runs low, the tutorial introduces the factory.
 void Shop::WatchStockForTutorial()
 {
-    // LATER(tutorial): while Player().Tutorial and step 8 is not done, a stock below factoryGoodCondition sets
-    // m_FactoryCondition
+    if (!TutorialMgr::IsTutorialOn() || TutorialMgr::IsDone(TutorialSteps::kFactory))
+        return;
+    Watch(m_ShopData->m_Inventory, [](int stock) {
+        if (stock < Constants().factoryGoodCondition)
+            TutorialMgr::Instance().m_FactoryCondition = true;
+    }).AddTo(m_tutorialDisposable);
+    WatchUntil(Player().Tutorial, std::logical_not{}, [this] { m_tutorialDisposable.Clear(); });
 }
 
 void Shop::SubscribeView()

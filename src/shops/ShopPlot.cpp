@@ -2,12 +2,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/effects/EffectMgr.h"
+#include "foundation/ui/UIMgr.h"
 #include "shops/LandEffect.h"
 #include "shops/Shop.h"
 #include "town/DataMgr.h"
+#include "tutorial/Panel_Dialog.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace Pelcro::Shopping {
 namespace {
+
+constexpr std::string_view kWhyTheyFrown = "1#78";
+constexpr std::string_view kHowToPlease = "1#79";
 
 constexpr int kCoverPicture = -1;
 constexpr int kFinestPaving = 4;
@@ -74,7 +80,8 @@ bool Shop::CheckLandState() const
         return shop->m_LandId == m_LandId && shop->State() < LandState::ReadyToBuild;
     };
     const auto comesLater = [this](const Ref<Shop>& shop) { return shop->m_LandId > m_LandId; };
-    return Player().GameStart && std::ranges::none_of(shops, holdsUpStage) && std::ranges::any_of(shops, comesLater);
+    return TutorialMgr::IsCanSave() && std::ranges::none_of(shops, holdsUpStage) &&
+           std::ranges::any_of(shops, comesLater);
 }
 
 bool Shop::CheckLandState(int landId)
@@ -124,13 +131,14 @@ void Shop::AddSmiles(int exp)
 
 void Shop::ExplainFrowns()
 {
-    // LATER(tutorial): Panel_Dialog over the HUD: "1#78" by the dog, "1#79" by the mouse; at its end
-    // CustomerAngryTrigger = true
+    UIMgr::ShowPanel<Panel_Dialog>({{{kWhyTheyFrown, NpcType::Skeleton_Dog}, {kHowToPlease, NpcType::Img_Mouse}},
+                                    [] { Player().CustomerAngryTrigger = true; }},
+                                   UIMgr::OverHud());
 }
 
 void Shop::ShowNews()
 {
-    if (Player().GameStart)
+    if (TutorialMgr::IsCanSave())
         Start(Hub().OnNewsWaitForTutorialEnd(m_ShopId));
 }
 

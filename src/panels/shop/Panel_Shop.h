@@ -17,6 +17,7 @@ namespace Pelcro {
 class Capacity;
 class Product;
 class Service;
+class ShopNpc;
 class Storage;
 class UIAnimation;
 
@@ -87,7 +88,8 @@ private:
     Ref<Capacity> m_Capacity;
     Ref<Storage> m_Storage;
     Ref<SceneObject> m_CapacityLock, m_StorageLock;
-    Ref<SceneObject> ShopInfo, SupplyAnim_Obj, Block_Img, m_EffectRoot;
+    Ref<ShopNpc> ShopInfo;
+    Ref<SceneObject> SupplyAnim_Obj, Block_Img, m_EffectRoot;
     Ref<Button> Close_Btn, NoManager_Btn, SwitchManager_Btn;
     Ref<Text> ShopName_Text, Earn_Text, shopExp_Text, shopNum_Text, Gold_Text;
     Ref<Text> ResearchPoint_Text; // Shows the diamonds.
@@ -101,7 +103,6 @@ private:
 
     // What the labels last showed.
     Decimal m_RecentEarnValue;
-    BigInt m_ShownGold;
     int isdoTxtshopNum = 0;
     std::set<Line> doAnimComps;
     Tween doSuppl;

@@ -1,0 +1,106 @@
+#include "panels/shop/Panel_Supply.h"
+
+#include "ads/AnalyticsMgr.h"
+#include "ads/VideoOffer.h"
+#include "ads/store/Panel_DiamondConfirm.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/MusicMgr.h"
+#include "foundation/ui/UIMgr.h"
+#include "panels/rewards/IsAwardShow.h"
+#include "shops/Shop.h"
+#include "shops/ShopTexts.h"
+#include "town/DataMgr.h"
+#include "town/rules/NumberRules.h"
+
+namespace Pelcro {
+namespace {
+
+constexpr int kDiamondRestocksToFill = 3;
+
+} // namespace
+
+REGISTER_COMPONENT(Panel_Supply);
+
+void Panel_Supply::Describe(Fields& fields)
+{
+    UIBase::Describe(fields);
+    BIND(fields, m_Offer, Close_Btn, Confirm_Btn, WatchVideo_Btn, AdsFreeWatchVideo_Btn, BtnRoot_Obj, AdsFreeCD_Obj);
+    BIND(fields, WatchVideo_Text, AddCount_Text, Cost_Text);
+}
+
+void Panel_Supply::OnInit()
+{
+    m_CostDefaultColor = Cost_Text->GetColor();
+    Cost_Text->SetText(std::to_string(Constants().supplyDiamondCost));
+    m_Offer->Init({.scene = RewardSceneID::商品补货,
+                   .perk = Perk::kRestockShop,
+                   .button = WatchVideo_Btn,
+                   .label = WatchVideo_Text});
+    Watch(m_Offer->State(), [this](PerkState state) { ShowPerk(state); });
+
+    Listen(Close_Btn->Clicked, [this] {
+        PlaySound(Sounds::kClick);
+        Close();
+    });
+    Listen(Confirm_Btn->Clicked, [this] { OnDiamondClick(); });
+    Listen(WatchVideo_Btn->Clicked, [this] { OnRewardVideoClick(); });
+    Listen(AdsFreeWatchVideo_Btn->Clicked, [this] { OnRewardVideoClick(); });
+}
+
+void Panel_Supply::Init(const ShopData& shop, List<int> goodsId)
+{
+    m_ShopId = shop.m_ShopId;
+    m_GoodsId = std::move(goodsId);
+    supplyAdsCount = Hub().GetShopById(m_ShopId)->m_StorageData->m_Storage;
+    supplyCount = supplyAdsCount / kDiamondRestocksToFill;
+    AddCount_Text->SetText(Format("+{0}", supplyCount));
+    if (m_Offer->State() == PerkState::Off)
+        WatchVideo_Text->SetText(Format("+{0}", supplyAdsCount));
+}
+
+void Panel_Supply::ShowPerk(PerkState state)
+{
+    BtnRoot_Obj->SetActive(state != PerkState::Ready);
+    AdsFreeWatchVideo_Btn->SetActive(state == PerkState::Ready);
+    AdsFreeCD_Obj->SetActive(state == PerkState::CoolingDown);
+}
+
+void Panel_Supply::OnUpdate()
+{
+    const bool isShort = Player().Diamond < Constants().supplyDiamondCost && APPStaticFunction::IAPDiamondEntrance();
+    Cost_Text->SetColor(isShort ? ShopTexts::kShortRed : m_CostDefaultColor);
+}
+
+void Panel_Supply::OnDiamondClick()
+{
+    PlaySound(Sounds::kClick);
+    const int price = Constants().supplyDiamondCost;
+    if (Hub().UseDiamond(price, true))
+        OnSupply(false);
+    else if (APPStaticFunction::IAPDiamondEntrance())
+        UIMgr::ShowPanel<Panel_DiamondConfirm>({price});
+}
+
+void Panel_Supply::OnRewardVideoClick()
+{
+    PlaySound(Sounds::kClick);
+    m_Offer->Request([this] { OnSupply(true); });
+}
+
+void Panel_Supply::OnSupply(bool ads)
+{
+    if (const Ref<Shop> shop = Hub().GetShopById(m_ShopId)) {
+        const int units = ads ? supplyAdsCount : supplyCount;
+        shop->Supply(units);
+        UIMgr::ShowPanel<IsAwardShow>()->MySHow_Goods(m_ShopId, m_GoodsId, units);
+        if (ads)
+            ReportLater(AnalyticsMgr::OnAdsSupplyAnalytics, m_ShopId, ++shop->GetShopData().m_AdsSupplyTimes);
+        else
+            ReportLater(AnalyticsMgr::OnGemsChangeAnalytics, false, Constants().supplyDiamondCost, GemSource::Restock);
+    }
+    Close();
+}
+
+} // namespace Pelcro
