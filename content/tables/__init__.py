@@ -2,7 +2,7 @@
 
 from pipeline import ContentError
 
-from . import checks, constants, documents, factory, offers, ornaments, quests, rewards, schema, shops, staff, towns
+from . import assets, checks, constants, documents, factory, offers, ornaments, quests, rewards, schema, shops, staff, towns
 
 
 def make_tables():
@@ -17,5 +17,6 @@ def build(pack):
     tables = make_tables()
     for name in (*schema.COLUMNS, *schema.UNREAD_TABLES):
         pack.text(f"{name}_Data".lower(), f"{name}_Data", schema.as_json(name, tables[name], pack.texts))
+    assets.expect(pack, tables)
     if problems := checks.problems(tables):
         raise ContentError("\n  ".join(["the game would not play well with these tables:", *problems]))
