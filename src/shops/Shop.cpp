@@ -1,15 +1,18 @@
 #include "shops/Shop.h"
 
 #include "engine/assets/TemplateAsset.h"
+#include "engine/core/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/shop/Panel_BuildConfirm_l.h"
 #include "panels/shop/Panel_BuildProcess.h"
 #include "panels/shop/Panel_Shop.h"
+#include "panels/shop/UI_ShopInfo.h"
 #include "town/DataMgr.h"
 #include "tutorial/TutorialMgr.h"
 
@@ -34,7 +37,7 @@ void Shop::Describe(Fields& fields)
     BIND(fields, m_effectUpLv, ShopMaxEffect, m_LevelupHint, m_LevelupHintRoot);
     BIND(fields, m_CustomerGoldTemplate, m_ShopServiceUpTemplate, m_ShopProduceUpTemplate);
     BIND(fields, m_CustomerGoldRoot, m_AdsEffectRoot, m_GoodsEffectRoot);
-    // LATER(customers): BIND(fields, m_ShopInfo);
+    BIND(fields, m_ShopInfo);
     BIND_ACTION(fields, SetShopSprite);
 }
 
@@ -50,7 +53,8 @@ void Shop::Init(ShopData& shopData)
     m_ShopProperty = ShopLevelUp_Data::GetShopLevelUp_DataByID(m_ShopId);
     m_LandId = m_ShopProperty->land;
     m_SupplyCarInside = false;
-    // LATER(customers): m_ShopInfo->m_ShopId = m_ShopId; m_ShopInfo->Init();
+    m_ShopInfo->m_ShopId = m_ShopId;
+    m_ShopInfo->Init();
     m_Tutorial = !TutorialMgr::IsCanSave();
     WatchStockForTutorial();
 
@@ -90,11 +94,19 @@ void Shop::WatchStockForTutorial()
 
 void Shop::SubscribeView()
 {
-    // LATER(customers): Watch(m_CustomerInside, SettingShopCustomerInt + ShowSeats); Watch(m_CapacityData->m_Capacity,
-    // ShopCustomerInt + ShowSeats)
+    Watch(m_CustomerInside, [this] { ShowSeats(); });
+    Watch(m_CapacityData->m_Capacity, [this] { ShowSeats(); });
     Watch(m_CapacityData->m_Level, [this](int level) { ChooseLook(level); });
     SetUpPlot();
     RestoreLook();
+}
+
+void Shop::ShowSeats()
+{
+    const int seats = m_CapacityData->Seats();
+    m_ShopInfo->ShopCustomerInt(seats);
+    m_ShopInfo->SettingShopCustomerInt(m_CustomerInside);
+    m_ShopInfo->Text_Capacity->SetText(Format("{0}/{1}", m_CustomerInside.Get(), seats));
 }
 
 void Shop::SortSprites()

@@ -6,6 +6,7 @@
 #include "foundation/effects/EffectMgr.h"
 #include "foundation/effects/ParabolaEffect.h"
 #include "foundation/effects/ShootTextProController.h"
+#include "panels/shop/UI_ShopInfo.h"
 #include "shops/Shop.h"
 #include "town/CDMgr.h"
 #include "town/rules/ShopRules.h"
@@ -77,7 +78,7 @@ void Shop::GoodsIncreaseEffect(bool isOn)
 
 void Shop::GoodsDecreaseEffect()
 {
-    // LATER(customers): m_ShopInfo->GoodsDecreaseEffect();
+    m_ShopInfo->GoodsDecreaseEffect();
 }
 
 void Shop::PlayClickAnimation()

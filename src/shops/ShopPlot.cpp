@@ -3,6 +3,7 @@
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/effects/EffectMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "panels/shop/UI_ShopInfo.h"
 #include "shops/LandEffect.h"
 #include "shops/Shop.h"
 #include "town/DataMgr.h"
@@ -62,7 +63,7 @@ void Shop::ShowPlot(LandState state)
     }
     if (m_LandEffect)
         std::exchange(m_LandEffect, nullptr)->Object().Destroy();
-    // LATER(customers): m_ShopInfo->SetActive(true);
+    m_ShopInfo->SetActive(true);
     m_LevelupHintRoot->SetActive(false);
     MakeShopEffects();
 }

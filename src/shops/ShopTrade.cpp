@@ -1,5 +1,6 @@
 #include "ads/AnalyticsMgr.h"
 #include "engine/core/Log.h"
+#include "panels/shop/UI_ShopInfo.h"
 #include "shops/ManagerBonus.h"
 #include "shops/Shop.h"
 #include "town/DataMgr.h"
@@ -89,7 +90,7 @@ void Shop::CheckGoodsStock()
 
 void Shop::ReportStock(bool enough)
 {
-    // LATER(customers): m_ShopInfo->StockOut(!enough);
+    m_ShopInfo->StockOut(!enough);
     const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr();
     if (enough || !hub)
         return;

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Fields.h"
 #include "shops/Shop.h"
+#include "shops/customers/AIMgr.h"
+#include "shops/station/Station.h"
 #include "town/MapEnvironment.h"
 #include "town/rules/ShopRules.h"
 #include "town/rules/TaskRules.h"
+#include "town/world/Railway.h"
 
 namespace Pelcro {
 namespace {
@@ -21,7 +24,7 @@ void DataMgr::Describe(Fields& fields)
     BIND(fields, m_Environment);
     BIND(fields, m_ShopList);
     // LATER(staff): bind m_Goverment
-    // LATER(customers): bind m_Station, m_Railway
+    BIND(fields, m_Station, m_Railway);
     // LATER(places): bind m_Factory, m_Diamond, m_Ornamental, m_RoadSign
     // LATER(events): bind m_FireBalloon (optional), and add FireBalloonInit
 }
@@ -31,14 +34,14 @@ void DataMgr::Init()
     MainQuestNotice = !Player().taskFinished;
     ShopDataInit();
     // LATER(staff): m_Goverment->Init();
-    // LATER(customers): m_Station->Init();
+    m_Station->Init();
     // LATER(places): m_Factory->Init();
     PlayerLevelInit();
     // LATER(places): m_Diamond->Init();
-    // LATER(customers): m_Railway->Init();
+    m_Railway->Init();
     // LATER(places): m_RoadSign->Init();
     DayTimeInit();
-    // LATER(customers): GameMgr::GetCurrentAIMgr()->Init();
+    GameMgr::GetCurrentAIMgr()->Init();
     // LATER(places): m_Ornamental->Init();
     m_Environment->Init();
     Repeat(0, kDailyItemsPeriod, [this] { UpdateDailyItems(); });

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "shops/customers/AIMgr.h"
 #include "town/DataMgr.h"
 #include "tutorial/guides/MapGuide.h"
 
@@ -13,9 +14,7 @@ REGISTER_COMPONENT(MapMark);
 
 void MapItem::Describe(Fields& fields)
 {
-    BIND(fields, m_DataMgr, m_MapCanvas);
-    // LATER(customers): bind m_AiMgr
-    BIND(fields, m_MapGuide);
+    BIND(fields, m_DataMgr, m_AiMgr, m_MapCanvas, m_MapGuide);
 }
 
 void MapMark::Describe(Fields& fields)

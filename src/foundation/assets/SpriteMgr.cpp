@@ -21,6 +21,7 @@ constexpr std::string_view kVista = "vista_{0}_{1}";
 constexpr std::string_view kRoad = "road_{0}_{1}";
 constexpr std::string_view kShop = "shop_{0}_{1}";
 constexpr std::string_view kFactory = "factory_{0}_{1}";
+constexpr std::string_view kStation = "station_{0}_{1}";
 constexpr std::string_view kStatue = "miracle_{0}_{1}";
 constexpr std::string_view kShopLand = "shoppanelland_{0}";
 constexpr std::string_view kStationLand = "stationpanelland_{0}";
@@ -154,6 +155,16 @@ SpritePtr SpriteMgr::GetFactorySpriteById(int mapId, int pictureId)
 void SpriteMgr::UnloadFactorySpriteById(int mapId, int pictureId)
 {
     Unload(Format(kFactory, mapId, pictureId));
+}
+
+SpritePtr SpriteMgr::GetStationSpriteById(int mapId, int id)
+{
+    return Load(Format(kStation, mapId, id));
+}
+
+void SpriteMgr::UnloadStationSpriteById(int mapId, int id)
+{
+    Unload(Format(kStation, mapId, id));
 }
 
 SpritePtr SpriteMgr::GetMiracleSpriteById(int mapId, int pictureId)

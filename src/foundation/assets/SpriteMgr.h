@@ -45,6 +45,8 @@ public:
     static SpritePtr GetLandSpriteById(int mapId, int id, int size);
     static SpritePtr GetFactorySpriteById(int mapId, int pictureId);
     static void UnloadFactorySpriteById(int mapId, int pictureId);
+    static SpritePtr GetStationSpriteById(int mapId, int id);
+    static void UnloadStationSpriteById(int mapId, int id);
     static SpritePtr GetMiracleSpriteById(int mapId, int pictureId);
     static void UnloadMiracleSpriteById(int mapId, int pictureId);
     static SpritePtr GetShopPanelLandSpriteByMap(int mapId);
@@ -97,6 +99,7 @@ public:
     // The current town's walking frames. The type is the walker's: 0 and 1 customers, 2 the boss, 3 the supply car.
     static void CustomerSpritesInit(int mapId);
     static void UnloadCustomerSprite(int mapId);
+    static int CustomerKindCount();
     static SpritePtr GetCustomerSpritesById(int id, int direction, int customerType);
     static const DirectionFrames* GetCustomerSpriteListById(int id);
     static const DirectionFrames* GetBossSpriteListById(int id);

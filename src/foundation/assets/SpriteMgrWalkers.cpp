@@ -63,6 +63,11 @@ void SpriteMgr::UnloadCustomerSprite(int mapId)
     AssetMgr::Instance().UnloadAsset(Format(kCustomerBundle, mapId));
 }
 
+int SpriteMgr::CustomerKindCount()
+{
+    return static_cast<int>(customerSprites.size());
+}
+
 SpritePtr SpriteMgr::GetCustomerSpritesById(int id, int direction, int customerType)
 {
     const DirectionFrames* frames = FramesOf(id, customerType);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/BigInt.h"
 #include "foundation/ui/UIBase.h"
+#include "tutorial/guides/PanelGuide.h"
 
 namespace engine {
 class Button;
@@ -11,6 +11,9 @@ class Text;
 
 namespace Pelcro {
 
+namespace Shopping {
+class Station;
+}
 class UIAnimation;
 
 struct Panel_StationData {};
@@ -40,27 +43,29 @@ private:
     void TrainLevelUp();
 
     void OnGuide();
-    void GuideToTrain();
-    void GuideToClose();
     void PointAtQuest();
 
-    Ref<Text> Title_Text, FlowRate_Text;
+    Ref<Text> FlowRate_Text;
     Ref<Button> Close_Btn;
     Ref<Image> LandImage_Img, StationImage_Img;
 
-    Ref<Text> RateTitle_Text, RateLevel_Text, RateValue_Text, RateBtnTitleText_Text, RateBtnValueText_Text;
+    Ref<Text> RateLevel_Text, RateValue_Text, RateBtnValueText_Text;
     Ref<Button> RateUpgade_Btn;
     Ref<SceneObject> RateMax_Obj, m_RateEffectRoot;
 
-    Ref<Text> NumberTitle_Text, NumberLevel_Text, NumberValue_Text, NumberBtnTitleText_Text, NumberBtnValueText_Text;
+    Ref<Text> NumberLevel_Text, NumberValue_Text, NumberBtnValueText_Text;
     Ref<Button> NumberUpgrade_Btn;
     Ref<SceneObject> NumberMax_Obj, m_NumberEffectRoot;
 
     Ref<UIAnimation> m_StationLevelupEffect, m_TrainLevelupEffect;
+    // What it is showing.
+    Ref<Shopping::Station> m_Station;
+    int m_MapId = 0;
     // The look in the preview, and the one that the building in the town still has.
     int m_CurrentView = 0;
     int m_InitView = 0;
-    Subscriptions disposables, guideDisposables;
+    Subscriptions disposables;
+    PanelGuide m_Guide{*this};
 };
 
 } // namespace Pelcro

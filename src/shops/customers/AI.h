@@ -115,7 +115,7 @@ private:
     using enum CustomerState;
     using enum CustomerEvent;
 
-    // AI.cpp
+    // AI.cpp. The work of each state runs only while the figure stands still.
     void OnUpdate() override;
     void OnDisable() override { Release(); }
     void Forget();
@@ -123,6 +123,7 @@ private:
     void InitWalker();
     void Release();
     void Navigate(Vec2 pos);
+    static Vec2 RandomInUnitCircle();
     void UpdateIdle();
     void Arrive();
     void OnIdleEventTranslate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "shops/customers/AiData.h"
 
@@ -37,6 +38,7 @@ private:
     void FollowCar();
     void ShowHp(float hp);
     void ShowLoad();
+    void ShowProgress(float progress);
 
     Ref<SceneObject> Pos_Obj, HP_BG, Like_Obj, Anger_Obj, Cooldown_Obj, Storage_Obj;
     Ref<Image> HP_Img, Cooldown_Img, Storage_Img;
@@ -46,6 +48,7 @@ private:
 
     Subscriptions disposables;
     int m_MaxStorage = 0;
+    Tween m_RingMove;
 };
 
 // Keeps an overlay over the figure that this is on.
@@ -56,6 +59,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void Follow() const;
 
     Ref<SceneObject> m_ImageTrans;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BigInt.h"
 #include "town/IPick.h"
 
 namespace engine {
@@ -26,8 +27,13 @@ public:
     Ref<Image> GuidePos() const { return m_GuidePos; }
     void ShowFlyText(std::string value);
 
-    // The look that the town's station level has.
+    // The look that the town's station level has, and the prices of its next station and train levels.
     static int CurrentView();
+    static const BigInt& StationPrice();
+    static const BigInt& TrainPrice();
+    static bool IsStationMax();
+    static bool IsTrainMax();
+
     // Rebuilds the station before the player's eyes, if its look is out of date. The other two are steps of that.
     void PlayEffect();
     void CameraEffect(Action callback);
