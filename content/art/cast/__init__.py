@@ -8,7 +8,7 @@ from .figure import PRESENT, STAND, WALK, WAVE, ground_shadow
 
 # The frame that holds any figure at full size, and how far its feet are above the bottom.
 WIDTH, HEIGHT, FOOTING = 300, 400, 18
-WALKER_SCALE, BOSS_SCALE, CARD_SCALE = .25, .34, .5
+WALKER_SCALE, BOSS_SCALE, CARD_SCALE = .19, .42, .5
 FIRST_SPEAKER = 100
 
 
@@ -17,7 +17,7 @@ def _framed(drawing, scale, **options):
 
 
 def walker(figure, scale):
-    return _framed(figure.draw(WALK), scale, density=2, pivot=(.5, FOOTING / HEIGHT))
+    return _framed(figure.draw(WALK), scale, density=2.5, pivot=(.5, FOOTING / HEIGHT))
 
 
 def portrait(figure, pose, scale=1):
