@@ -6,7 +6,8 @@ LOOKS = {"green": GREEN, "blue": BLUE, "orange": ORANGE, "red": RED, "gold": GOL
          "teal": "#2fb3a0", "grey": GREY, "cream": CREAM}
 
 # Soft grounds for sections and showcases.
-PASTELS = {"sky": "#cdeaf7", "mint": "#d9f0d0", "rose": "#fddfe0", "lilac": "#e9defa", "butter": "#ffedb3"}
+PASTELS = {"sky": "#cdeaf7", "mint": "#d9f0d0", "rose": "#fddfe0", "lilac": "#e9defa", "butter": "#ffedb3",
+           "stone": "#e3dcd0"}
 
 COLOURS = {
     **LOOKS, **PASTELS,

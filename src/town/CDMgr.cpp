@@ -1,13 +1,13 @@
 #include "town/CDMgr.h"
 
 #include "ads/AnalyticsMgr.h"
-#include "data/tables/FactoryTables.h"
 #include "data/tables/TaskTables.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/platform/Clock.h"
 #include "foundation/TimeHelp.h"
 #include "town/GameMgr.h"
+#include "town/rules/PlantLine.h"
 
 namespace Pelcro {
 namespace {
@@ -49,9 +49,7 @@ void FinishResearch(int scienceId)
 
 void FinishProductionCycle()
 {
-    Plant& plant = CurrentTown().plant;
-    const int made = PlantShopNum_Data::GetPlantShopNum_DataByID(plant.shopNumLv)->shopNum;
-    plant.storeTotel = std::min(plant.storeTotel + made, Constants().plantShopMaxNum);
+    ProduceBatch();
     CDMgr::OnCdReset(TimerName::kFactory);
 }
 

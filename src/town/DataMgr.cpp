@@ -7,7 +7,11 @@
 #include "town/MapEnvironment.h"
 #include "town/rules/ShopRules.h"
 #include "town/rules/TaskRules.h"
+#include "town/world/Factory.h"
+#include "town/world/Miracle_Diamond.h"
+#include "town/world/Ornamental.h"
 #include "town/world/Railway.h"
+#include "town/world/RoadSign.h"
 
 namespace Pelcro {
 namespace {
@@ -25,7 +29,7 @@ void DataMgr::Describe(Fields& fields)
     BIND(fields, m_ShopList);
     // LATER(staff): bind m_Goverment
     BIND(fields, m_Station, m_Railway);
-    // LATER(places): bind m_Factory, m_Diamond, m_Ornamental, m_RoadSign
+    BIND(fields, m_Factory, m_Diamond, m_Ornamental, m_RoadSign);
     // LATER(events): bind m_FireBalloon (optional), and add FireBalloonInit
 }
 
@@ -35,14 +39,14 @@ void DataMgr::Init()
     ShopDataInit();
     // LATER(staff): m_Goverment->Init();
     m_Station->Init();
-    // LATER(places): m_Factory->Init();
+    m_Factory->Init();
     PlayerLevelInit();
-    // LATER(places): m_Diamond->Init();
+    m_Diamond->Init();
     m_Railway->Init();
-    // LATER(places): m_RoadSign->Init();
+    m_RoadSign->Init();
     DayTimeInit();
     GameMgr::GetCurrentAIMgr()->Init();
-    // LATER(places): m_Ornamental->Init();
+    m_Ornamental->Init();
     m_Environment->Init();
     Repeat(0, kDailyItemsPeriod, [this] { UpdateDailyItems(); });
     Repeat(0, kUpgradeHintPeriod, [this] { UpdateDetection(); });

@@ -4,6 +4,7 @@
 #include "foundation/ui/UIBase.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 } // namespace engine
@@ -31,7 +32,7 @@ private:
     void OnHide() override;
 
     void Init(bool unlock);
-    void Promote(int level, bool unlock);
+    void Promote(bool unlock);
     void ShowExperience(float smile);
 
     Ref<MapPanelItem> m_ItemModel;
@@ -39,6 +40,7 @@ private:
     Ref<SceneObject> MapItemRoot_Trans;
     Ref<Text> UnlockTitle_Text, Level_Text;
     Ref<Image> Level_Img;
+    Ref<Button> Close_Btn;
     Observable<int> m_UnlockCount{0};
     Subscriptions disposables;
 };

@@ -27,7 +27,7 @@ private:
 
     Ref<Image> Banner_Img;
     Ref<Text> Title_Text, isGold_Text, Confirm_Text;
-    Ref<Button> Confirm_Btn;
+    Ref<Button> Confirm_Btn, Close_Btn;
     int m_MapId = 0;
     // True when the town is no longer locked, whatever the name says.
     bool isMapLocked = false;

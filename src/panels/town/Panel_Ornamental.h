@@ -2,6 +2,10 @@
 
 #include "foundation/ui/UIBase.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Pelcro {
 
 class OrnamentalItem;
@@ -14,9 +18,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnInit() override;
     void OnShow() override;
 
     Ref<OrnamentalItem> Balloon, Icecream, Hotdog, Airship;
+    Ref<Button> Close_Btn;
 };
 
 } // namespace Pelcro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BigInt.h"
 #include "engine/core/List.h"
 #include "foundation/ui/UIBase.h"
 #include "tutorial/guides/PanelGuide.h"
@@ -40,6 +41,7 @@ private:
     void ShowCycle();
 
     // The displays.
+    void ShowGold();
     void ShowStore(int stock);
     void ShowCars(int level);
     void ShowProduction(int level);
@@ -59,6 +61,8 @@ private:
     // Seconds into the cycle, while the panel holds it.
     float timer = 0;
     bool m_RunsCycle = false;
+    int m_ShownPercent = -1;
+    BigInt m_ShownGold;
     Observable<int> m_ViewId{0};
     Subscriptions disposables;
     PanelGuide m_Guide{*this};

@@ -28,6 +28,12 @@ SceneObject& CameraMgr::UICameraTrans() const
     return UICamera()->Object();
 }
 
+Tween CameraMgr::GlideTo(Vec2 point, float seconds) const
+{
+    KillTweens(MainCamera);
+    return TweenMove(MainCamera, MainCamera->Get<TouchCamera>()->Clamp(point), seconds);
+}
+
 void CameraController::OnStart()
 {
     Object().SetPosition(kStartPosition);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/ui/Pointer.h"
 #include "foundation/Singleton.h"
 
@@ -16,6 +17,9 @@ public:
 
     Ref<Camera> UICamera() const { return uiCamera; }
     SceneObject& UICameraTrans() const;
+
+    // Moves the world camera as near to a point as the town's boundary allows, in place of any move under way.
+    Tween GlideTo(Vec2 point, float seconds) const;
 
     void Describe(Fields& fields) override;
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/BigInt.h"
 #include "engine/scene/Template.h"
 #include "town/IPick.h"
+
+#include <optional>
 
 namespace engine {
 class Image;
@@ -55,8 +58,8 @@ private:
 
     int m_UnlockLevel = 0;
     int lastShopIndex = 0;
-    // What the present state is waiting for.
-    Subscriptions m_StateWatch;
+    // Empty where the line goes no further.
+    std::optional<BigInt> m_NextTownPrice;
 };
 
 } // namespace Pelcro
