@@ -1,6 +1,8 @@
 #include "town/DataMgr.h"
 
 #include "engine/scene/Fields.h"
+#include "foundation/ui/UIMgr.h"
+#include "panels/hud/Panel_Menu.h"
 #include "shops/Shop.h"
 #include "shops/customers/AIMgr.h"
 #include "shops/station/Station.h"
@@ -76,7 +78,8 @@ void DataMgr::UpdateDailyItems()
         APPStaticFunction::TaskClear();
         player.CurrentLoginDateTime = today;
     }
-    // LATER(hud): if (const auto menu = UIMgr::GetUI<Panel_Menu>()) menu->RedDotInfo();
+    if (const auto menu = UIMgr::GetUI<Panel_Menu>())
+        menu->RedDotInfo();
     if (player.taskFinished)
         MainQuestNotice = false;
     else

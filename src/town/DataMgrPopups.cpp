@@ -4,6 +4,9 @@
 
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "panels/hud/Panel_Evaluate.h"
+#include "panels/rewards/Panel_EndOfDay.h"
+#include "panels/rewards/Panel_GameTips_l.h"
 #include "panels/shop/Panel_News.h"
 #include "shops/ShopTexts.h"
 
@@ -31,15 +34,16 @@ Routine DataMgr::WaitForTutorialEnd()
 {
     while (IsScreenBusy() || ShopPanelShowing)
         co_await EndOfFrame();
-    // LATER(hud): if (!UIMgr::UIOpened<Panel_GameTips_l>()) UIMgr::ShowPanel<Panel_GameTips_l>(UIMgr::OverHud());
+    if (!UIMgr::UIOpened<Panel_GameTips_l>())
+        UIMgr::ShowPanel<Panel_GameTips_l>(UIMgr::OverHud());
 }
 
 // The day's report.
 Routine DataMgr::WaitForMapGuideEnd()
 {
     co_await WaitForFreeScreen();
-    // LATER(hud): unless it is open, show Panel_EndOfDay over the HUD with {Date = CurrentTown().Date, Analytics =
-    // false, MusicOn = true}
+    if (!UIMgr::UIOpened<Panel_EndOfDay>())
+        UIMgr::ShowPanel<Panel_EndOfDay>({.Date = CurrentTown().Date, .MusicOn = true}, UIMgr::OverHud());
 }
 
 Routine DataMgr::OnNewsWaitForTutorialEnd(int shopId)
@@ -66,7 +70,7 @@ Routine DataMgr::OnSupplyWaitForTutorialEnd()
 void DataMgr::ShowPanelEvaluate()
 {
     After(kRatingPromptDelay, [] {
-        // LATER(hud): UIMgr::ShowPanel<Panel_Evaluate>(UIMgr::OverHud());
+        UIMgr::ShowPanel<Panel_Evaluate>(UIMgr::OverHud());
         ++Player().EvaluateTimes;
     });
 }

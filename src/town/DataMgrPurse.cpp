@@ -1,6 +1,8 @@
 #include "town/DataMgr.h"
 
 #include "ads/AnalyticsMgr.h"
+#include "foundation/ui/UIMgr.h"
+#include "panels/hud/Panel_Status.h"
 
 namespace Pelcro {
 namespace {
@@ -48,7 +50,8 @@ bool DataMgr::GainDiamond(int value)
     if (value < 0)
         return IsEverythingFree() || UseDiamond(-value, true);
     Player().Diamond += value;
-    // LATER(hud): if (const auto status = UIMgr::GetUI<Panel_Status>()) status->DiamondScale();
+    if (const auto status = UIMgr::GetUI<Panel_Status>())
+        status->DiamondScale();
     return true;
 }
 

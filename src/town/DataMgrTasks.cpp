@@ -1,6 +1,8 @@
 #include "town/DataMgr.h"
 
 #include "data/tables/TaskTables.h"
+#include "foundation/ui/UIMgr.h"
+#include "panels/hud/Panel_Menu.h"
 #include "town/rules/TaskRules.h"
 
 namespace Pelcro {
@@ -8,8 +10,8 @@ namespace Pelcro {
 void DataMgr::SetTaskDayNumId(int taskId, int num)
 {
     int& count = Player().TaskDayNumId.GetOrAdd(taskId, 0);
-    // LATER(hud): if (const auto menu = UIMgr::GetUI<Panel_Menu>(); menu && count == 0)
-    // menu->RedDotShow(menu->redDotTask, true);
+    if (const auto menu = UIMgr::GetUI<Panel_Menu>(); menu && count == 0)
+        menu->RedDotShow(RedDot::redDotTask, true);
     count += num;
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/MusicMgr.h"
 #include "foundation/assets/AssetMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "panels/rewards/PendingRewards.h"
 #include "town/CDMgr.h"
 #include "town/MapItem.h"
 #include "town/MapMgr.h"
@@ -130,7 +131,7 @@ Ref<MapGuide> GameMgr::GetCurrentMapGuide()
 
 void GameMgr::ChangeMap(int index)
 {
-    // LATER(hud): PendingRewards::PayAll();
+    PendingRewards::PayAll();
     Player().MapIndex = index;
 }
 

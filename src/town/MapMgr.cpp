@@ -11,6 +11,8 @@
 #include "foundation/effects/EffectAutoDestroy.h"
 #include "foundation/effects/EffectMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "panels/hud/Panel_Menu.h"
+#include "panels/hud/Panel_Status.h"
 #include "town/DataMgr.h"
 #include "town/MapItem.h"
 #include "town/camera/CameraMgr.h"
@@ -101,7 +103,10 @@ void MapMgr::LoadTown(int mapId)
     Hub().AdsInit();
     Hub().Init();
     m_HasLoadedTown = true;
-    // LATER(hud): if (Player().GameStart) { UIMgr::ShowPanel<Panel_Menu>(); UIMgr::ShowPanel<Panel_Status>(); }
+    if (Player().GameStart) {
+        UIMgr::ShowPanel<Panel_Menu>();
+        UIMgr::ShowPanel<Panel_Status>();
+    }
 
     // Moving on is worth the level that the last town could not give.
     if (const int limit = CurrentMapRow().levelLimit; limit != 0 && Player().Level == limit)

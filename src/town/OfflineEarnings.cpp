@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "foundation/TimeHelp.h"
+#include "panels/rewards/Panel_Offline.h"
 #include "town/DataMgr.h"
 #include "town/rules/ManagerRules.h"
 #include "town/rules/NumberRules.h"
@@ -40,9 +41,8 @@ void SaveMgr::OnHandleOffLineTime()
     if (!GameMgr::GetCurrentDataMgr())
         return;
     if (const int seconds = GetPlayerOfflineSceonds(); seconds > Constants().offlineTimeLimit) {
-        [[maybe_unused]] const BigInt reward = EarningsFor(seconds);
-        // LATER(hud): if reward > 0, show Panel_Offline over the HUD, adding the reward of a request that still waits
-        // in the list
+        if (const BigInt reward = EarningsFor(seconds); reward > 0)
+            Panel_Offline::Offer(reward);
     }
     SaveGameData();
 }

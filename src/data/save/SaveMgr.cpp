@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "engine/core/Log.h"
+#include "panels/rewards/PendingRewards.h"
 #include "town/rules/BossRules.h"
 
 namespace Pelcro {
@@ -33,7 +34,8 @@ void SaveMgr::OnFocus(bool focused)
 {
     if (!Player().GameStart)
         return;
-    // LATER(hud): when the focus is lost, credit every reward that is still in flight or queued
+    if (!focused)
+        PendingRewards::PayAll();
     // Before the save, since closing the window brings no later one.
     APPStaticFunction::BossPos();
     if (focused)

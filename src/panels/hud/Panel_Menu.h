@@ -92,10 +92,6 @@ private:
     bool AdvanceGiftOffer();
     void ShowAdFreeOffer();
 
-    // Panel_MenuMarks.cpp.
-    void ShowSignInDot();
-    void ShowNextTownTip();
-
     // The features.
     Ref<SceneObject> OtherBtns_Trans;
     Ref<Animator> ButtonGrid_Anim;

@@ -25,6 +25,8 @@ public:
     Ref<Image> GetLevelImage() const { return Level_Img; }
     // Whether there is enough experience for the next level.
     static bool CheckExp();
+    // The stage of prosperity that the current town has at a player level.
+    static int ProsperityAt(int level);
     // Shows or hides the visitors' mood.
     void Tips();
 
@@ -47,6 +49,8 @@ private:
     void OnExperience();
     void OnLevel(int level);
     void ShowExperience();
+    void PlayGain(Animator& clip, std::string_view state, Action action);
+    void FlyDiamondIn(int reward);
 
     // The counters.
     Ref<Text> Gold_Text, Diamond_Text, Level_Text, LevelDetail_Text;

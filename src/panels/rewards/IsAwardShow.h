@@ -34,7 +34,7 @@ private:
     static constexpr Pace kSlow{0.4f, 1.2f};
 
     void Award(ExpType type, const BigInt& amount, Pace pace);
-    void Pop(const BigInt& amount, Pace pace, Action atFullSize);
+    void Pop(int icon, const BigInt& amount, Pace pace, Action atFullSize);
 
     Ref<Text> Num_Text;
     std::vector<Ref<SceneObject>> m_Icons; // By ExpType; goods take the place of experience.

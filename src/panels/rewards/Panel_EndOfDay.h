@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace engine {
-class Animator;
+class ClipPlayer;
 class Button;
 class Image;
 class PieGraph;
@@ -43,6 +43,8 @@ private:
     void ShowPie(const SettlementData& day);
     void ShowRating(float like);
     void Decorate(float like);
+    void ShowBoss(int kind);
+    void SelectHead(int kind);
     void ShowBossLine();
 
     // The figures.
@@ -64,10 +66,9 @@ private:
     Ref<Image> BossIocn_Img;
     Ref<Button> help_btn;
     std::vector<Ref<Button>> m_Heads;
-    Observable<int> iconOnClick{-1};                 // The head that is selected, from 1.
     std::optional<std::pair<int, float>> m_BossLine; // The boss and the wait that the line was written for.
 
-    Ref<Animator> m_Animator;
+    Ref<ClipPlayer> m_Animator;
     Ref<Button> Close_Btn;
 };
 

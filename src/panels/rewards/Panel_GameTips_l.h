@@ -4,13 +4,15 @@
 #include "foundation/ui/UIBase.h"
 
 namespace engine {
-class Animator;
+class ClipPlayer;
 class Button;
 class Image;
 class Text;
 } // namespace engine
 
 namespace Pelcro {
+
+class VideoOffer;
 
 // Celebrates a new level, shows what it brings, and hands over its gold: once or, for a video, twice.
 // Experience is held off while it shows.
@@ -43,17 +45,17 @@ private:
 
     void ShowDetails(int level);
     Extra PrepareExtra(int level);
-    void WatchPerkTimer();
     void OnRewardVideoClick();
     void GetReward();
 
-    Ref<Animator> m_Animator;
+    Ref<ClipPlayer> m_Animator;
     Ref<SceneObject> m_Burst, m_Ribbon, m_CustomerFigure;
     Ref<Text> LevelNow_Text, SpendingPowerPre_Text, SpendingPowerNow_Text, PointGet_Text, GoldGet_Text;
     Ref<Text> RewardPlusTitle_Text, Gold_Text, VideoBtn_Text;
-    Ref<SceneObject> RewardPlusBg_Obj, Customer_Obj, View_Obj, Map_Obj;
-    Ref<Image> Customer_Img, MapView_Img, NewCity_Img;
-    Ref<Button> Video_Btn, Skip_Btn, Close_Btn, ConfirmClose_Btn, AdsFree_Btn;
+    Ref<SceneObject> m_ExtraRoom, RewardPlusBg_Obj, Customer_Obj, View_Obj, Map_Obj;
+    Ref<Image> Customer_Img, MapView_Img, NewCity_Img, AdsIcon_Img;
+    Ref<Button> Video_Btn, Skip_Btn, Close_Btn, ConfirmClose_Btn;
+    Ref<VideoOffer> m_Offer;
 
     Subscriptions disposable;
     BigInt m_GoldGet;

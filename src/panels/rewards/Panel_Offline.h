@@ -5,10 +5,13 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 } // namespace engine
 
 namespace Pelcro {
+
+class VideoOffer;
 
 struct Panel_OfflineData {
     BigInt m_Value; // Before the shop bonus.
@@ -36,8 +39,9 @@ private:
 
     Ref<Text> Reward_Text, RewardExp_Text;
     Ref<Button> WatchVideo_Btn, Close_Btn;
+    Ref<Image> WatchVideoIcon_Obj;
+    Ref<VideoOffer> m_Offer;
 
-    Subscriptions disposable;
     BigInt m_Gold = 100;
     int expNum = 0;
 };

@@ -39,11 +39,12 @@ private:
     void OnShow() override { timer = kHeadStart; }
     void OnUpdate() override;
     void FlyNext();
+    void Land();
 
     int CloseTime = 5;
     float timer = kHeadStart;
     std::deque<Flight> m_Flights; // The first is in the air.
-    Subscription m_NextFlight;
+    Subscription m_Landing;
 };
 
 } // namespace Pelcro

@@ -159,4 +159,12 @@ int Achievement(int Id, std::string& needTxt)
     return progress;
 }
 
+bool HasClaimableAchievement()
+{
+    return std::ranges::any_of(Player().achievementDicLv, [](const auto& record) {
+        return record->isComplete && !record->IsFinished() &&
+               Achievement_Data::GetAchievement_DataByID(record->id)->IsShown();
+    });
+}
+
 } // namespace Pelcro::APPStaticFunction

@@ -18,4 +18,7 @@ std::shared_ptr<AchievementInfo> GetAchievementInfoID(int ID);
 // The first call only makes the record, and gives 0 with an empty target.
 int Achievement(int Id, std::string& needTxt);
 
+// Whether an achievement that the player can see has a stage waiting to be claimed.
+bool HasClaimableAchievement();
+
 } // namespace Pelcro::APPStaticFunction

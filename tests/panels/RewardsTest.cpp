@@ -1,0 +1,170 @@
+#include "panels/HudTest.h"
+
+#include "data/tables/OfferTables.h"
+#include "foundation/Scaling.h"
+#include "foundation/SerializHelp.h"
+#include "panels/rewards/IsAwardShow.h"
+#include "panels/rewards/Panel_EndOfDay.h"
+#include "panels/rewards/Panel_GameTips_l.h"
+#include "panels/rewards/Panel_Offline.h"
+#include "panels/rewards/UI_AnimCompletion.h"
+
+namespace Pelcro {
+namespace {
+
+using Rewards = HudTest;
+using LevelUp = HudTest;
+using DayReport = HudTest;
+
+TEST_F(Rewards, QueuedOnesAreEachCreditedOnceBeforeTheirActions)
+{
+    const BigInt fortune = BigInt::Pow(10, 25);
+    const BigInt gold = CurrentTown().Gold;
+    const int64_t diamonds = Player().Diamond;
+    std::string log;
+    UI_AnimCompletion::Give({fortune, ExpType::gold, [&] { log += CurrentTown().Gold == gold + fortune ? "G" : "?"; }});
+    UI_AnimCompletion::Give({5, ExpType::diamond, [&] { log += Player().Diamond == diamonds + 5 ? "D" : "?"; }});
+    UI_AnimCompletion::Give({3, ExpType::exp, [&] { log += Player().Smile == 3 ? "E" : "?"; }});
+    UI_AnimCompletion::Give({7, ExpType::science, [&] { log += CurrentTown().ResearchPoints == 7 ? "R" : "?"; }});
+    game->Wait(1);
+    EXPECT_EQ(CurrentTown().Gold, gold);
+
+    game->Wait(12);
+    EXPECT_EQ(log, "GDER");
+    EXPECT_EQ(CurrentTown().Gold, gold + fortune);
+    EXPECT_FALSE(UIMgr::UIOpened<UI_AnimCompletion>());
+    EXPECT_FALSE(Shows("Panel_Status/bk_BG"));
+}
+
+TEST_F(Rewards, ThoseInFlightStayWithTheTownThatIsLeft)
+{
+    const BigInt first = CurrentTown().Gold;
+    const BigInt second = GetMapdataById(1)->Gold;
+    UI_AnimCompletion::Give({100, ExpType::gold});
+    UI_AnimCompletion::Give({20, ExpType::gold});
+    UIMgr::ShowPanel<IsAwardShow>()->MySHow(ExpType::gold, 3);
+    GoToTown(1);
+
+    UI_AnimCompletion::Give({1, ExpType::gold});
+    game->Wait(6);
+    EXPECT_EQ(GetMapdataById(0)->Gold, first + 123);
+    EXPECT_EQ(CurrentTown().Gold, second + 1);
+}
+
+TEST_F(Rewards, ThoseInFlightAreInTheSaveWhenTheGameIsLeft)
+{
+    const int64_t diamonds = Player().Diamond;
+    UI_AnimCompletion::Give({5, ExpType::diamond, [] { UI_AnimCompletion::Give({2, ExpType::diamond}); }});
+    World::SetFocus(false);
+    EXPECT_EQ(SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath())->Diamond,
+              diamonds + 7);
+
+    World::SetFocus(true);
+    game->Wait(6);
+    EXPECT_EQ(Player().Diamond, diamonds + 7);
+}
+
+TEST_F(Rewards, ThePopupCreditsEveryCallEvenWhenItIsClosedEarly)
+{
+    const BigInt gold = CurrentTown().Gold;
+    const int64_t diamonds = Player().Diamond;
+    const auto popup = UIMgr::ShowPanel<IsAwardShow>();
+    popup->MySHow(ExpType::gold, BigInt(5'000'000'000));
+    popup->MySHow(ExpType::diamond, 4);
+    game->Tap("IsAwardShow/Dismiss_Btn");
+    EXPECT_FALSE(popup->IsActive());
+    game->Wait(3);
+    EXPECT_EQ(CurrentTown().Gold, gold + 5'000'000'000);
+    EXPECT_EQ(Player().Diamond, diamonds + 4);
+}
+
+TEST_F(Rewards, TwoAbsencesBehindAnOpenPanelArePaidTogether)
+{
+    CurrentTown().EarnPerMinutes = {7000};
+    const BigInt gold = CurrentTown().Gold;
+    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    game->Tap("Panel_Menu/Setting_Btn");
+    game->Away(600);
+    game->Away(600);
+    game->Tap("Panel_Setting/Close_Btn");
+    ASSERT_TRUE(Hub().OfflinePanelShowing);
+
+    game->Tap("Panel_Offline/Close_Btn");
+    game->Wait(2);
+    EXPECT_EQ(CurrentTown().Gold, gold + each * 2);
+    EXPECT_EQ(Player().Smile, 0);
+    game->Wait(4);
+    EXPECT_EQ(Player().Smile, 1);
+}
+
+TEST_F(Rewards, AReadyPerkTriplesOfflineGoldWithoutAVideo)
+{
+    const std::string timer = TimerName::AdFreePerk(Perk::kOfflineEarnings);
+    Player().AdsFree = true;
+    CDMgr::OnTimesCDZero(timer);
+    const BigInt gold = CurrentTown().Gold;
+    Panel_Offline::Offer(1000);
+    EXPECT_FALSE(Shows("Panel_Offline/Close_Btn"));
+    game->Tap("Panel_Offline/WatchVideo_Btn");
+    game->Wait(6);
+    EXPECT_EQ(CurrentTown().Gold, gold + 3000);
+    EXPECT_TRUE(CDMgr::IsRunning(timer));
+
+    Panel_Offline::Offer(1000);
+    EXPECT_TRUE(Shows("Panel_Offline/Close_Btn"));
+}
+
+TEST_F(LevelUp, SeveralLevelsAtOnceGiveOnePopupAndOneReward)
+{
+    const BigInt gold = CurrentTown().Gold;
+    const auto expOf = [](int level) { return Level_Data::GetLevel_DataByID(level)->exp; };
+    game->Tap("Panel_Menu/Setting_Btn");
+    Hub().GainExp(static_cast<float>(expOf(1) + expOf(2) + 2));
+    EXPECT_EQ(Player().Level, 3);
+    game->Tap("Panel_Setting/Close_Btn");
+    game->Wait(3);
+    EXPECT_EQ(Label("Panel_GameTips_l/LevelNow_Text"), "3");
+
+    Hub().GainExp(5);
+    game->Tap("Panel_GameTips_l/ConfirmClose_Btn");
+    game->Wait(3);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_GameTips_l>());
+    EXPECT_EQ(Player().Smile, 2);
+    EXPECT_EQ(CurrentTown().Gold, gold + BigMultiply(GetMinuteBonus(), PlayerLevelRow().gold));
+}
+
+TEST_F(LevelUp, ShowsTheNewViewAndAWayOutWithThePerkDisabled)
+{
+    IAPVip_Data::IAPVipDataArray[Perk::kLevelUpGold].enable = 0;
+    const int level = CurrentMapRow().mapView[3];
+    ASSERT_EQ(Level_Data::GetLevel_DataByID(level)->unlockPerson,
+              Level_Data::GetLevel_DataByID(level - 1)->unlockPerson);
+    Player().Level = level;
+    game->Wait(3);
+    EXPECT_TRUE(Shows("Panel_GameTips_l/View_Obj"));
+    game->Tap("Panel_GameTips_l/Close_Btn");
+    EXPECT_FALSE(GameMgr::m_ExpPause);
+}
+
+TEST_F(DayReport, IsRebuiltAtEveryShowAndLeavesNothingSpinning)
+{
+    CurrentTown().favorableRate.assign(Constants().favorableRateMin, false);
+    for (const auto& [income, cost, profit] : {std::tuple{30, 10, "+20"}, {10, 50, "-40"}}) {
+        SettlementData day(1);
+        day.OnGoodsIncome(0, income);
+        day.OnGoodsCost(0, cost);
+        CurrentTown().RecentSettlementData = day;
+        UIMgr::ShowPanel<Panel_EndOfDay>({.Date = 1});
+        game->Wait(0.7);
+        EXPECT_EQ(Label("Panel_EndOfDay/ProfitValue_Text"), profit);
+        game->Tap("Panel_EndOfDay/Close_Btn");
+    }
+    const SceneObject& gloom = playtest::FindObject("Panel_EndOfDay/Nagative_Obj");
+    const float height = gloom.Position().y;
+    game->Wait(0.3);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(gloom.Position().y, height);
+}
+
+} // namespace
+} // namespace Pelcro
