@@ -12,7 +12,7 @@ int main()
     try {
         Log::SetEnabled(false);
         Random::Seed(std::random_device()());
-        Application(Pelcro::kGameTitle).Run(Pelcro::Boot);
+        Application(Pelcro::kGameTitle, "title/icon").Run(Pelcro::Boot);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Report(std::string(Pelcro::kGameTitle) + ": " + error.what());

@@ -10,6 +10,7 @@ RIM = 7
 
 # ---- outlines ----------------------------------------------------------------------------------
 
+
 def egg(x, y, rx, ry=None, tilt=0):
     dx, dy = rx * math.cos(math.radians(tilt)), rx * math.sin(math.radians(tilt))
     arc = f"A{rx:g} {ry or rx:g} {tilt} 1 1"
@@ -17,8 +18,10 @@ def egg(x, y, rx, ry=None, tilt=0):
 
 
 def slab(x, y, w, h, r=0):
-    return (f"M{x + r} {y}H{x + w - r}q{r} 0 {r} {r}V{y + h - r}q0 {r} {-r} {r}H{x + r}"
-            f"q{-r} 0 {-r} {-r}V{y + r}q0 {-r} {r} {-r}z")
+    return (
+        f"M{x + r} {y}H{x + w - r}q{r} 0 {r} {r}V{y + h - r}q0 {r} {-r} {r}H{x + r}"
+        f"q{-r} 0 {-r} {-r}V{y + r}q0 {-r} {r} {-r}z"
+    )
 
 
 def around(count, rx, ry=None):
@@ -38,18 +41,21 @@ def twinkle(x, y, r):
 
 # ---- paint -------------------------------------------------------------------------------------
 
+
 def flat(colour, *outlines, opacity=1):
     paths = "".join(f'<path d="{outline}"/>' for outline in outlines)
     return f'<g fill="{colour}" opacity="{opacity}">{paths}</g>'
 
 
 def line(colour, width, outline, opacity=1):
-    return (f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
-            f'stroke-linejoin="round" opacity="{opacity}"/>')
+    return (
+        f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
+        f'stroke-linejoin="round" opacity="{opacity}"/>'
+    )
 
 
 def rim_of(colour):
-    return shade(colour, -.42)
+    return shade(colour, -0.42)
 
 
 def solid(colour, *outlines, inside="", rim=RIM):
@@ -64,7 +70,7 @@ def tube(colour, width, outline):
 
 def dusk(*outlines):
     """A shadow on whatever is below."""
-    return flat(SHADOW, *outlines, opacity=.13)
+    return flat(SHADOW, *outlines, opacity=0.13)
 
 
 def _define(tag, attributes, content):
@@ -99,12 +105,28 @@ def _filtered(body, steps):
 
 def sticker(body, width=2):
     """With a white edge and a small shadow, so that it stands out on any ground."""
-    return _filtered(body, (
-        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width}"/>'
-        '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -1" result="edge"/>'
-        f'<feGaussianBlur stdDeviation="{width * .5}"/><feOffset dy="{width * .6}"/>'
-        '<feColorMatrix values="0 0 0 0 .3 0 0 0 0 .16 0 0 0 0 .16 0 0 0 .45 0"/>'
-        '<feMerge><feMergeNode/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge>'))
+    return _filtered(
+        body,
+        (
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width}"/>'
+            '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -1" result="edge"/>'
+            f'<feGaussianBlur stdDeviation="{width * .5}"/><feOffset dy="{width * .6}"/>'
+            '<feColorMatrix values="0 0 0 0 .3 0 0 0 0 .16 0 0 0 0 .16 0 0 0 .45 0"/>'
+            '<feMerge><feMergeNode/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge>'
+        ),
+    )
+
+
+def edged(body, width):
+    """With a dark line round the whole."""
+    return _filtered(
+        body,
+        (
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width}"/>'
+            '<feColorMatrix values="0 0 0 0 .33 0 0 0 0 .21 0 0 0 0 .2 0 0 0 5 -.2"/>'
+            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
+        ),
+    )
 
 
 def tinted(body, red, green, blue):
@@ -113,6 +135,7 @@ def tinted(body, red, green, blue):
 
 
 # ---- placing -----------------------------------------------------------------------------------
+
 
 def put(x, y, body, scale=1, turn=0, flip=False):
     """Moved, scaled, turned clockwise and, with `flip`, mirrored."""

@@ -18,11 +18,11 @@ LOWEST_BASS, LOWEST_CHORD = 38, 53
 
 class Player(NamedTuple):
     """One instrument, with what it plays in each section of the tune: an ABC melody, a Pattern or None."""
+
     program: int | None
     volume: int
     pan: int
     sections: tuple
-    transpose: int = 0
 
 
 class Pattern(NamedTuple):
@@ -30,6 +30,7 @@ class Pattern(NamedTuple):
 
     R and F are the root and the fifth in the bass, 1 to 6 the chord's notes upwards, z a rest; see also DRUM_KEYS.
     """
+
     words: str
 
 
@@ -56,7 +57,9 @@ def _accompany(pattern, bar, bar_length):
     for word in pattern.words.split():
         signs, _, length = word.partition(":")
         chord = chords[time * len(chords) // bar_length]
-        notes.append(("z" if signs == "z" else "[" + "".join(_abc_note(_pitch(sign, chord)) for sign in signs) + "]") + length)
+        notes.append(
+            ("z" if signs == "z" else "[" + "".join(_abc_note(_pitch(sign, chord)) for sign in signs) + "]") + length
+        )
         time += int(length or 1)
     if time != bar_length:
         raise ContentError(f"the pattern '{pattern.words}' does not fill a bar")
@@ -75,10 +78,10 @@ def _section(part, chords, bar_length):
     return part
 
 
-def voice(number, program, volume=100, pan=64, transpose=0):
+def voice(number, program, volume=100, pan=64):
     """The lines that open a voice of an ABC score."""
     instrument = "channel 10" if program is DRUMS else f"program {program}"
-    settings = (instrument, f"control 7 {volume}", f"control 10 {pan}", f"transpose {transpose}", "beat 84 76 66 2")
+    settings = (instrument, f"control 7 {volume}", f"control 10 {pan}", "beat 84 76 66 2")
     return f"V:{number}\n" + "".join(f"%%MIDI {setting}\n" for setting in settings)
 
 
@@ -86,7 +89,9 @@ def tune(key, beats, tempo, chords, players, peak_db):
     """A loop. `chords` has a string for each section, with a symbol for each bar; "C/G" changes in mid-bar."""
     abc = f"X:1\nM:{beats}/4\nL:1/8\nQ:1/4={tempo}\nK:{key}\n"
     for number, player in enumerate(players, 1):
-        abc += voice(number, player.program, player.volume, player.pan, player.transpose)
-        abc += "".join(_section(part, section, 2 * beats) + " |\n" for part, section in zip(player.sections, chords, strict=True))
+        abc += voice(number, player.program, player.volume, player.pan)
+        abc += "".join(
+            _section(part, section, 2 * beats) + " |\n" for part, section in zip(player.sections, chords, strict=True)
+        )
     bars = sum(len(section.split()) for section in chords)
     return Score(abc, bars * beats * 60 / tempo, "highpass 45 treble -3 6k pad 0 2 reverb 38 60 70 80 12 -3", peak_db)

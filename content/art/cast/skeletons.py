@@ -5,16 +5,28 @@ from ..shapes import put
 from .figure import ARM_LENGTH, FAR_SHOULDER, HIPS, NEAR_SHOULDER, NECK, PRESENT, STAND, TAIL_ROOT, ground_shadow
 
 # What each limb covers round its joint: left, top, right, bottom.
-EXTENTS = {"feet": (-80, -70, 80, 16), "body": (-80, -166, 80, -10), "tail": (-100, -92, 16, 52), "arm": (-20, -16, 20, 70),
-           "head": (-132, -230, 132, 50), "blink": (-132, -230, 132, 50), "held": (-36, -68, 60, 30)}
+EXTENTS = {
+    "feet": (-80, -70, 80, 16),
+    "body": (-80, -166, 80, -10),
+    "tail": (-100, -92, 16, 52),
+    "arm": (-20, -16, 20, 70),
+    "head": (-132, -230, 132, 50),
+    "blink": (-132, -230, 132, 50),
+    "held": (-36, -68, 60, 30),
+}
 BREATHS = 2
 
 
 def _limb(drawing, extent, scale):
     left, top, right, bottom = extent
     width, height = right - left, bottom - top
-    return Picture(width * scale, height * scale, put(-left * scale, -top * scale, drawing, scale),
-                   density=1.5 if scale >= 1 else 2, pivot=(-left / width, bottom / height))
+    return Picture(
+        width * scale,
+        height * scale,
+        put(-left * scale, -top * scale, drawing, scale),
+        density=1.5 if scale >= 1 else 2,
+        pivot=(-left / width, bottom / height),
+    )
 
 
 def _swing(rest, far, seconds, times):
@@ -23,7 +35,7 @@ def _swing(rest, far, seconds, times):
 
 
 def _breath(seconds, scale):
-    blink = seconds * .7
+    blink = seconds * 0.7
     return f"""<animation name="breath" length="{seconds:.2f}">
     <track bone="body" scale="{_swing(1, '0.99 1.025', seconds, BREATHS)}"/>
     <track bone="head" angle="{_swing(-1.5, 2.5, seconds, 1)}" move="{_swing('0 0', f'0 {-2 * scale}', seconds, BREATHS)}"
@@ -37,8 +49,14 @@ def _breath(seconds, scale):
 def add(pack, bundle, name, figure, scale, seconds):
     """Packs the skeleton `name` and its pictures. Its animation "breath" lasts `seconds`."""
     pose = PRESENT if figure.prop else STAND
-    limbs = {"feet": ground_shadow() + "".join(put(*hip, figure.leg()) for hip in HIPS), "body": figure.body(),
-             "tail": figure.species.tail, "arm": figure.arm(), "head": figure.head(), "blink": figure.head("shut")}
+    limbs = {
+        "feet": ground_shadow() + "".join(put(*hip, figure.leg()) for hip in HIPS),
+        "body": figure.body(),
+        "tail": figure.species.tail,
+        "arm": figure.arm(),
+        "head": figure.head(),
+        "blink": figure.head("shut"),
+    }
     if figure.prop:
         limbs["held"] = figure.held()
     for limb, drawing in limbs.items():
@@ -47,7 +65,11 @@ def add(pack, bundle, name, figure, scale, seconds):
     def joint(x, y):
         return f'pos="{x * scale:g} {-y * scale:g}"'
 
-    held = f'<bone name="held" {joint(0, ARM_LENGTH)} angle="{-pose.far_arm}" sprite="~held" order="1"/>' if figure.prop else ""
+    held = (
+        f'<bone name="held" {joint(0, ARM_LENGTH)} angle="{-pose.far_arm}" sprite="~held" order="1"/>'
+        if figure.prop
+        else ""
+    )
     skeleton = f"""<skeleton bundle="{bundle}">
   <bone name="feet" sprite="~feet" order="-2"/>
   <bone name="body" sprite="~body">

@@ -15,7 +15,11 @@ def _page_picture(page):
         raise ContentError(f"art/story/scenes.py needs a function {page.name} that draws: {page.scene}")
     width, height = PAGE_SIZE
     view = slab(10, 10, width - 20, height - 20, 24)
-    framed = flat(CREAM, slab(0, 0, width, height, 32)) + clipped(getattr(scenes, page.name)(), view) + line("#5a3a22", 3, view)
+    framed = (
+        flat(CREAM, slab(0, 0, width, height, 32))
+        + clipped(getattr(scenes, page.name)(), view)
+        + line("#5a3a22", 3, view)
+    )
     return Picture(width, height, framed)
 
 

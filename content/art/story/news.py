@@ -20,17 +20,37 @@ def _column(x, width):
 def newspaper():
     """The headline is typed by the panel, into the blank between y = 115 and 225."""
     sheet = slab(16, 14, 588, 408, 8)
-    photo = (stage.sky(200, "#9ad6f5", "#eef9e8") + stage.land(112, "#a6d97e", 6) + stage.actor(wardrobe.LEO, 78, 166, .42, PRESENT)
-             + stage.actor(wardrobe.BISCUIT, 176, 170, .4, CHEER, True))
-    masthead = (pair(put(26, 14, stage.oak_leaf(), .9, 80) + line(INK, 5, "M116 -8H270") + line(PRINT, 5, "M116 8H270")) + put(0, 2, stage.acorn(), .58))
-    return (put(310, 220, solid("#eadcc0", slab(-292, -200, 584, 404, 8), rim=3), turn=-2) + solid("#fffaf0", sheet, rim=3, inside=dusk(slab(0, 414, 620, 10)))
-            + put(310, 60, masthead) + line(INK, 3, "M40 104H580M40 234H580") + put(40, 250, solid(WHITE, slab(0, 0, 250, 150, 6), inside=photo, rim=4))
-            + _column(312, 122) + _column(456, 122))
+    photo = (
+        stage.sky(200, "#9ad6f5", "#eef9e8")
+        + stage.land(112, "#a6d97e", 6)
+        + stage.actor(wardrobe.LEO, 78, 166, 0.42, PRESENT)
+        + stage.actor(wardrobe.BISCUIT, 176, 170, 0.4, CHEER, True)
+    )
+    masthead = pair(
+        put(26, 14, stage.oak_leaf(), 0.9, 80) + line(INK, 5, "M116 -8H270") + line(PRINT, 5, "M116 8H270")
+    ) + put(0, 2, stage.acorn(), 0.58)
+    return (
+        put(310, 220, solid("#eadcc0", slab(-292, -200, 584, 404, 8), rim=3), turn=-2)
+        + solid("#fffaf0", sheet, rim=3, inside=dusk(slab(0, 414, 620, 10)))
+        + put(310, 60, masthead)
+        + line(INK, 3, "M40 104H580M40 234H580")
+        + put(40, 250, solid(WHITE, slab(0, 0, 250, 150, 6), inside=photo, rim=4))
+        + _column(312, 122)
+        + _column(456, 122)
+    )
 
 
 def seal():
-    return put(90, 90, sticker(solid(RED, star(0, 0, 78, 66, 16), rim=4) + line(GOLD, 4, egg(0, 0, 56)) + flat("#fff4dc", egg(0, 0, 50))
-                               + icon("party-popper", 0, 0, 70)))
+    return put(
+        90,
+        90,
+        sticker(
+            solid(RED, star(0, 0, 78, 66, 16), rim=4)
+            + line(GOLD, 4, egg(0, 0, 56))
+            + flat("#fff4dc", egg(0, 0, 50))
+            + icon("party-popper", 0, 0, 70)
+        ),
+    )
 
 
 SPINNING_IN = """<skeleton bundle="hf">
@@ -45,10 +65,12 @@ SPINNING_IN = """<skeleton bundle="hf">
 def _stamping():
     bones, tracks = "", ""
     for i, (x, y) in enumerate(around(CONFETTI, 130, 170)):
-        reach = 1 - i % 3 * .18
+        reach = 1 - i % 3 * 0.18
         bones += f'<bone name="bit{i}" pos="{SEAL_PLACE}" sprite="bit" color="{(RED, GOLD, BLUE, GREEN)[i % 4]}"/>'
-        tracks += (f'<track bone="bit{i}" move="0.25: 0 0, 0.7: {x * reach:.0f} {y * reach:.0f} OutCubic, 1.4: {x * reach:.0f} {y * reach - 60:.0f} InQuad" '
-                   f'angle="0.25: 0, 1.4: {x * 4:.0f} Linear" alpha="0: 0, 0.25: 1 Step, 1: 1, 1.4: 0"/>')
+        tracks += (
+            f'<track bone="bit{i}" move="0.25: 0 0, 0.7: {x * reach:.0f} {y * reach:.0f} OutCubic, 1.4: {x * reach:.0f} {y * reach - 60:.0f} InQuad" '
+            f'angle="0.25: 0, 1.4: {x * 4:.0f} Linear" alpha="0: 0, 0.25: 1 Step, 1: 1, 1.4: 0"/>'
+        )
     return f"""<skeleton bundle="pd_1">
   {bones}<bone name="seal" pos="{SEAL_PLACE}" angle="10" sprite="seal"/>
   <animation name="pd">

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
@@ -47,7 +49,8 @@ private:
 
 } // namespace
 
-Application::Application(std::string title) : m_Title(std::move(title)), m_Lock(Folders::Data())
+Application::Application(std::string title, std::string icon)
+    : m_Title(std::move(title)), m_Icon(std::move(icon)), m_Lock(Folders::Data())
 {
     if (m_Lock.IsHeldElsewhere())
         throw std::runtime_error("the game is already running with the saves in " + Folders::Data().string());
@@ -75,6 +78,8 @@ void Application::Run(const std::function<void()>& start)
     CatchStopSignals();
     Renderer& renderer = OpenWindow(Window::Kind::Player);
     Window& window = *m_Window;
+    if (const SpritePtr icon = m_Icon.empty() ? nullptr : Assets::Resolve<Sprite>(m_Icon))
+        window.SetIcon(icon->Decode());
     Audio::OpenDevice();
     start();
 

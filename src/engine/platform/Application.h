@@ -17,8 +17,8 @@ class Application {
 public:
     static constexpr int kFrameRate = 30;
 
-    // Throws if another game is using the data folder.
-    explicit Application(std::string title);
+    // Throws if another game is using the data folder. The icon is a picture, as "bundle/name".
+    explicit Application(std::string title, std::string icon = {});
     ~Application();
 
     // Opens a window of that kind in place of any other, and answers what draws into it. Throws without a display.
@@ -35,6 +35,7 @@ public:
 
 private:
     std::string m_Title;
+    std::string m_Icon;
     Window::Kind m_Kind{};
     InstanceLock m_Lock;
     std::unique_ptr<Window> m_Window;

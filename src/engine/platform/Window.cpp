@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/assets/Bitmap.h"
 #include "engine/input/Input.h"
 #include "engine/render/backend/RenderBackend.h"
 #include "engine/render/backend/SdlBackend.h"
@@ -86,6 +87,14 @@ Window::Window(Kind kind, const std::string& title)
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(Bitmap icon)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32);
+    SDL_SetWindowIcon(m_Window.get(), surface);
+    SDL_FreeSurface(surface);
+}
 
 bool Window::HasDisplay()
 {

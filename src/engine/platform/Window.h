@@ -13,6 +13,7 @@ union SDL_Event;
 namespace engine {
 
 class RenderBackend;
+struct Bitmap;
 
 // The desktop window that stands in for the phone's screen. It turns the mouse and real fingers into Input's touches.
 class Window {
@@ -35,6 +36,7 @@ public:
     static bool HasDisplay();
 
     RenderBackend& Backend() { return *m_Backend; }
+    void SetIcon(Bitmap icon);
 
     // Handles what has happened since the last call, first sleeping up to `patience` if nothing has.
     void HandleEvents(std::chrono::milliseconds patience = {});
