@@ -6,6 +6,9 @@
 #include "engine/core/Numbers.h"
 #include "engine/platform/Clock.h"
 #include "foundation/TimeHelp.h"
+#include "foundation/ui/UIMgr.h"
+#include "staff/research/Panel_ScienceTips.h"
+#include "staff/research/ScienceBar.h"
 #include "town/GameMgr.h"
 #include "town/rules/PlantLine.h"
 
@@ -68,8 +71,7 @@ void RunEndAction(const CDItme& timer)
         FinishProductionCycle();
     else if (timer.m_NameCD == TimerName::kDocumentRefill)
         RefillDocument();
-    // LATER(staff): test ScienceBar::ScienceBarTips here, in place of the hub
-    else if (timer.m_NameCD == TimerName::Research(timer.m_id) && GameMgr::GetCurrentDataMgr())
+    else if (timer.m_NameCD == TimerName::Research(timer.m_id) && ScienceBar::ScienceBarTips)
         FinishResearch(timer.m_id);
 }
 
@@ -120,8 +122,14 @@ void CDMgr::Init()
 
 void CDMgr::IsCdControl()
 {
-    // LATER(staff): watch m_IsCom of each item of Player().Sciences and show Panel_ScienceTips over the HUD (timers,
-    // catch-up step 4)
+    for (const auto& [id, item] : Player().Sciences) {
+        Watch(item.m_IsCom, [id = id](bool finished) {
+            const Ref<ScienceBar> bar = ScienceBar::ScienceBarTips;
+            if (finished && Player().Sciences.At(id).m_isTips.Get() < ResearchNotice::Announced && bar &&
+                bar->isTipsShow)
+                UIMgr::ShowPanel<Panel_ScienceTips>(UIMgr::OverHud());
+        });
+    }
 }
 
 void CDMgr::OnUpdate()

@@ -6,6 +6,7 @@
 #include "shops/Shop.h"
 #include "shops/customers/AIMgr.h"
 #include "shops/station/Station.h"
+#include "staff/research/Goverment.h"
 #include "town/MapEnvironment.h"
 #include "town/rules/ShopRules.h"
 #include "town/rules/TaskRules.h"
@@ -27,9 +28,8 @@ REGISTER_COMPONENT(DataMgr);
 
 void DataMgr::Describe(Fields& fields)
 {
-    BIND(fields, m_Environment);
+    BIND(fields, m_Goverment, m_Environment);
     BIND(fields, m_ShopList);
-    // LATER(staff): bind m_Goverment
     BIND(fields, m_Station, m_Railway);
     BIND(fields, m_Factory, m_Diamond, m_Ornamental, m_RoadSign);
     // LATER(events): bind m_FireBalloon (optional), and add FireBalloonInit
@@ -39,7 +39,7 @@ void DataMgr::Init()
 {
     MainQuestNotice = !Player().taskFinished;
     ShopDataInit();
-    // LATER(staff): m_Goverment->Init();
+    m_Goverment->Init();
     m_Station->Init();
     m_Factory->Init();
     PlayerLevelInit();

@@ -2,6 +2,7 @@
 
 #include "town/DataMgr.h"
 
+#include "ads/AnalyticsMgr.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -46,7 +47,7 @@ void DataMgr::SetManager(int shopId, int managerId, bool cancel)
         GetManagerData(displaced)->m_CurrentShop = kNoId;
 
     ++Player().ManagerInTimes;
-    // LATER(staff): ReportLater(AnalyticsMgr::OnManagerinTimesAnalytics);
+    ReportLater(AnalyticsMgr::OnManagerinTimesAnalytics);
     manager.m_CurrentShop = shopId;
     shop.m_CurrentManager = managerId;
 }

@@ -1,6 +1,7 @@
 #include "town/DataMgr.h"
 
 #include "shops/station/Station.h"
+#include "staff/research/Goverment.h"
 #include "town/world/Factory.h"
 #include "town/world/Miracle_Diamond.h"
 #include "tutorial/TutorialMgr.h"
@@ -12,7 +13,7 @@ void DataMgr::TutorialInit()
 {
     TutorialMgr::Instance().Init();
     Watch(Player().GameStart, [this](bool started) {
-        // LATER(staff): m_Goverment->m_Tutorial = !started;
+        m_Goverment->m_Tutorial = !started;
         m_Diamond->m_Tutorial = !started;
     });
     if (!TutorialMgr::IsTutorialOn()) {

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageMgr.h"
 #include "foundation/MusicMgr.h"
-#include "foundation/assets/SkeletonHelp.h"
 #include "foundation/assets/SpriteMgr.h"
+#include "town/rules/ManagerRules.h"
 
 namespace Pelcro {
 namespace {
@@ -124,8 +124,7 @@ void Panel_Dialog::LoadNpc(const DialogInfo* info)
         return NPC_Img->SetSprite(SpriteMgr::GetNormaldialogueSpriteId(info->DialogNpc - kFirstPortrait));
 
     const Direct_Property& manager = *Direct_Data::GetDirect_DataByID(info->DialogNpc);
-    // LATER(staff): APPStaticFunction::SetSpNpc(NPC_Skeleton, info->DialogNpc); in place of the next line
-    SkeletonHelp::Show(NPC_Skeleton, Format("manager{0}", manager.ImgId), "breath");
+    APPStaticFunction::SetSpNpc(NPC_Skeleton, info->DialogNpc);
     if (info->DialogName)
         DialogName_Text->SetText(LanguageMgr::GetTranstion(manager.directName));
 }

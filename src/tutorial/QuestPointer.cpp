@@ -18,6 +18,7 @@
 #include "panels/shop/UI_ShopInfo.h"
 #include "shops/Shop.h"
 #include "shops/station/Station.h"
+#include "staff/research/Goverment.h"
 #include "town/DataMgr.h"
 #include "town/camera/TargetFocus.h"
 #include "town/world/Factory.h"
@@ -166,10 +167,10 @@ void QuestPointer::ShowTarget(TaskType type)
     case 奇迹建筑产出钻石:
         TargetFocus::Instance().Focus(Hub().m_Diamond->m_Sprite, true);
         return PointInTown(Hub().m_Diamond->GuidePos(), true);
-    case 研发科技:
-        // LATER(staff): Goverment& hall = *Hub().m_Goverment; GuideTo(hall, hall.GuidePos(), hall.GuidePos(), [this] {
-        // End(); });
-        return;
+    case 研发科技: {
+        Goverment& hall = *Hub().m_Goverment;
+        return GuideTo(hall, hall.GuidePos(), hall.GuidePos(), [this] { End(); });
+    }
 
     case 完成商业活动: return GuideToMenuButton(menu->GetRestManagerBtn(), menu->GetActivityBtn());
     case 建筑装饰建筑: return GuideToMenuButton(menu->GetOrnamentalBtn(), menu->GetOrnamentalBtn());

@@ -99,7 +99,7 @@ void Panel_GameTips_l::OnShow()
 {
     TutorialMgr::Instance().EndQuest();
     GameMgr::m_ExpPause = true;
-    // LATER(staff): ScienceBar::SetEntriesLit(false);
+    ScienceBar::SetEntriesLit(false);
 
     const int level = Player().Level;
     m_VideoOn = level >= Constants().upGameLevel;
@@ -124,7 +124,7 @@ void Panel_GameTips_l::OnHide()
     disposable.Clear();
     GameMgr::m_ExpPause = false;
     Hub().GameTipsPanelShowing = false;
-    // LATER(staff): ScienceBar::SetEntriesLit(true);
+    ScienceBar::SetEntriesLit(true);
 }
 
 // ---- What the level brings ----

@@ -32,7 +32,7 @@ void Panel_Shop::Describe(Fields& fields)
     BIND(fields, m_Product, m_Service, m_Capacity, m_Storage, m_CapacityLock, m_StorageLock);
     BIND(fields, ShopName_Text, Building_Img, Earn_Text, m_EffectRoot, Gold_Text, ResearchPoint_Text);
     BIND(fields, goldExp_Text, shopExp_Text, capacity_Text, shopNum_Text, ServiceDetail_Text);
-    // LATER(staff): BIND(fields, ShopInfo);
+    BIND(fields, ShopInfo);
     BIND(fields, NoManager_Btn, SwitchManager_Btn, SupplyAnim_Obj, Close_Btn, Block_Img);
     BIND_ACTION(fields, EnterFactory);
     BIND_ACTION(fields, BlockPanel);
@@ -73,7 +73,7 @@ void Panel_Shop::LoadShopData(Ref<Shop> data)
 
     ShopName_Text->SetText(ShopTexts::Name(m_ShopId));
     shopNpcId = data->GetShopData().m_CurrentManager;
-    // LATER(staff): ShopInfo->SettingAtt(shopNpcId);
+    ShopInfo->SettingAtt(shopNpcId);
     m_Product->Init(data->m_ProductData);
     m_Service->Init(data->m_ServiceData);
     m_Capacity->Init(data->m_CapacityData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Kinds.h"
+#include "engine/core/OrderedMap.h"
 #include "foundation/ui/UIBase.h"
 #include "staff/managers/StaffOpener.h"
 #include "tutorial/guides/PanelGuide.h"
@@ -37,8 +38,8 @@ private:
 
     // The cards.
     void NpcShow(bool shown);
-    Routine RevealCandidates();
-    Routine FlipIn(Ref<JobNpc> card, float delay);
+    void RevealCandidates();
+    Routine FlipIn(Ref<JobNpc> card, int place);
     void EndReveal();
 
     // New candidates.
@@ -49,7 +50,7 @@ private:
 
     Ref<JobNpc> GameObj_obj; // The cards' model.
     Ref<Button> Advanced_Btn, Close_Btn;
-    Ref<Text> GameDiamonds_Text, Diamonds_Text, TimeCD_Text, Time_Text, Hint_Text, AllNpc_Text;
+    Ref<Text> GameDiamonds_Text, Diamonds_Text, TimeCD_Text, Time_Text, AllNpc_Text;
     Ref<SceneObject> BtnDiamonds_Obj, Make_Obj, m_EmptyDesk;
 
     OrderedMap<int, Ref<JobNpc>> NPCobj; // By manager id.

@@ -31,6 +31,7 @@ private:
     using Cards = OrderedMap<int, Ref<ReplaceNpc>>;
 
     void OnInit() override;
+    void OnShow() override;
     void OnHide() override;
     void OnCloseClick();
     void OnHireClick() const;

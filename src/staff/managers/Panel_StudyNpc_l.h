@@ -36,7 +36,7 @@ private:
     void OnHide() override;
     void OnUpdate() override;
 
-    void ShowNextStar(int stu);
+    void ShowManager();
     void ShowAffordability();
     void OnCloseClick();
     void OnRestClick();
@@ -44,8 +44,8 @@ private:
 
     Ref<UpStarNpc> HeadTOP_img;
     Ref<Button> Study_Btn, Rest_Btn, Replace_Btn, Close_Btn;
-    Ref<Text> StudyBut_Text, Diam_Text, NpcStudyAtrNum_Text, StudySalaryNum_Text, Tips_Text;
-    Ref<SceneObject> Diam_Obj, lowBut_Obj, NpcShow_Obj;
+    Ref<Text> Diam_Text, NpcStudyAtrNum_Text, StudySalaryNum_Text, Tips_Text;
+    Ref<SceneObject> StudyBut_Text, Diam_Obj, lowBut_Obj, NpcShow_Obj;
     Ref<ParticleSystem> m_StarBurst;
 
     int id = kNoId;
@@ -53,7 +53,6 @@ private:
     int ShopId = kNoId; // The shop that the manager ran when the panel opened.
     Color m_DefaultColor;
     BigInt m_Price;
-    Subscription m_StarWatch;
 };
 
 } // namespace Pelcro

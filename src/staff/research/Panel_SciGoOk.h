@@ -26,6 +26,7 @@ private:
     void OnInit() override;
     void OnShow() override;
     void OnHide() override;
+    void ShowPrice() const;
 
     Action ConfirmAction;
     int diamondNum = 0;

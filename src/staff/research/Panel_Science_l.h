@@ -4,8 +4,6 @@
 #include "foundation/ui/UIBase.h"
 #include "staff/research/Research.h"
 
-#include <array>
-
 namespace engine {
 class Button;
 class Image;
@@ -22,19 +20,14 @@ class Panel_Science_l : public UIBase {
 public:
     Observable<int> scineceId{kNoId}; // The selected item.
 
-    // Grant the manager whom a finished item brings. The second skips items that have none left to give.
+    // Grant the manager whom a finished item brings. The second skips items that are unfinished or have none left to
+    // give.
     static void IsGetAward(int scienId);
     static void OnConfirmBut(const List<int>& tipsId);
 
     void Describe(Fields& fields) override;
 
 private:
-    struct Column {
-        Ref<SceneObject> group;
-        Ref<TechItem> entryModel;
-        Ref<ScienNpc> cardModel;
-    };
-
     void OnInit() override;
     void OnPreLoad() override;
     void OnShow() override;
@@ -42,6 +35,7 @@ private:
     void OnCloseClick();
 
     void ShowAwardCard(int id);
+    void FitSheet() const;
     static int DefaultSelection();
 
     // The selected item.
@@ -49,10 +43,13 @@ private:
     void ShowRunning(int id);
     void ShowPrice(int id);
     void OnStartClick();
-    bool Pay(const Science_Property& row);
+    static bool Pay(const Science_Property& row);
     void OnUnlock();
 
-    std::array<Column, kResearchColumns> m_Columns;
+    Ref<SceneObject> m_Sheet;        // What scrolls.
+    List<Ref<SceneObject>> m_Groups; // Its columns.
+    Ref<TechItem> m_EntryModel;
+    Ref<ScienNpc> m_CardModel;
     OrderedMap<int, Ref<TechItem>> m_TechItemListId;
     OrderedMap<int, Ref<ScienNpc>> m_NpcId; // By item id too.
 

@@ -39,7 +39,7 @@ private:
     Ref<SceneObject> ImgBj; // The progress bar, and its fill.
     Ref<Image> Anim_Obj;
 
-    float m_ShownSeconds = 0;
+    float m_ShownSeconds = -1;
     Subscriptions m_Watches;
 };
 
