@@ -26,7 +26,7 @@ protected:
                 prepare();
         };
         const Subscription editing = Scenes::Loaded().Subscribe(edit);
-        game.emplace();
+        game.emplace(playtest::Options{.skipTutorial = true});
         editing.End();
     }
 

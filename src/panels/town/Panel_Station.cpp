@@ -201,7 +201,7 @@ void Panel_Station::TrainLevelUp()
 
 void Panel_Station::OnGuide()
 {
-    if (TutorialMgr::IsRunning(TutorialSteps::kStation) && !TutorialMgr::IsDone(TutorialSteps::kStation)) {
+    if (TutorialMgr::IsRunning(TutorialSteps::kStation)) {
         MapGuide::EndIfShown();
         m_Guide.Purchase(TutorialSteps::kStation, {NumberUpgrade_Btn}, [this] { m_Guide.LeadOut({Close_Btn}); });
     }

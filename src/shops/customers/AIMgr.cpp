@@ -11,6 +11,7 @@
 #include "town/DataMgr.h"
 #include "town/rules/BossRules.h"
 #include "town/world/Railway.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace Pelcro {
 namespace {
@@ -98,7 +99,7 @@ float AIMgr::TimeBlank()
 // One wave follows hard on another: the gap acts by spreading out the customers within a wave.
 void AIMgr::RunWaveLoop()
 {
-    if (m_AICreating || !Hub().GetShopDataByIndex(0)->IsOpen() || !Player().GameStart)
+    if (m_AICreating || !Hub().GetShopDataByIndex(0)->IsOpen() || !TutorialMgr::IsCanSave())
         return;
     const AppConst_Property& tuning = Constants();
     if (APPStaticFunction::GetBossLike() <= tuning.lowFavorableRateValue)

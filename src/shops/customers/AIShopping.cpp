@@ -20,8 +20,8 @@ constexpr Vec2 kQueueSpacing{-0.26f, -0.15f};
 
 bool IsTutorialVisit()
 {
-    return Player().Tutorial && (TutorialMgr::IsRunning(TutorialSteps::kFirstCustomer) ||
-                                 TutorialMgr::IsRunning(TutorialSteps::kSecondCustomer));
+    return TutorialMgr::IsRunning(TutorialSteps::kFirstCustomer) ||
+                                 TutorialMgr::IsRunning(TutorialSteps::kSecondCustomer);
 }
 
 int BossBaskets()

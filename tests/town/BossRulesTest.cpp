@@ -1,0 +1,103 @@
+#include "town/rules/BossRules.h"
+
+#include "data/save/TimerName.h"
+#include "shops/customers/AIHitpoint.h"
+#include "shops/customers/CustomersFixture.h"
+#include "town/CDMgr.h"
+
+namespace Pelcro {
+namespace {
+
+using namespace APPStaticFunction;
+
+// The second town, whose shop ids are not its shop indexes, with all that a boss asks for.
+class BossRules : public CustomersFixture {
+protected:
+    void SetUp() override
+    {
+        BootQuiet({1, 2, 3, 4}, [] {
+            Player().MapIndex = 1;
+            Player().Level = CurrentMapRow().bossActiveLevel;
+        });
+        CDMgr::OnTimesCDZero(TimerName::kBoss);
+    }
+
+    static void SetRate(int percent)
+    {
+        CurrentTown().favorableRate.assign(100, false);
+        std::fill_n(CurrentTown().favorableRate.begin(), percent, true);
+    }
+
+    static AI& Restore(const Boss& saved)
+    {
+        CurrentTown().Boss.Set(Boss::kKey, saved);
+        BossAppear();
+        return *boss_Obj->Get<AI>();
+    }
+
+    void SendHome()
+    {
+        boss_Obj->Destroy();
+        MapRemoved();
+        game->Step();
+    }
+};
+
+TEST_F(BossRules, TheFavourableRateChoosesTheBossOnceTheTimerAllows)
+{
+    SetRate(0);
+    BossAppear();
+    EXPECT_FALSE(isBoss);
+
+    const Boss_Property& second = Boss_Data::BossDataArray[1];
+    SetRate(second.likeMin);
+    CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
+    CDMgr::AddCDLength(TimerName::kBoss, 5);
+    BossAppear();
+    EXPECT_FALSE(isBoss);
+
+    CDMgr::OnTimesCDZero(TimerName::kBoss);
+    BossAppear();
+    EXPECT_TRUE(isBoss);
+    EXPECT_EQ(bossId, second.customer);
+}
+
+TEST_F(BossRules, ASavedBossGoesOnFromTheIndexOfItsShopAndIsUncountedWhenItGoes)
+{
+    const int others = Spawner().m_AiNumTotel, shopId = ShopAt(2).m_ShopId;
+    for (const auto& [saved, index] : {std::pair(Boss(0, 50, shopId, false, 0, 0), 2), {Boss(0, 50, shopId, true, 0, 0), 3},
+                                       {Boss(0, 50, 0, false, 0, 0), 0}}) {
+        const AI& boss = Restore(saved);
+        const Ref<AIHitpoint> overlay = boss.HitPoint();
+        EXPECT_EQ(boss.m_AiData.NavigationIndex, index);
+        EXPECT_FALSE(CurrentTown().Boss.At(Boss::kKey).isShopAdd);
+        EXPECT_EQ(Spawner().m_AiNumTotel, others + 1);
+        SendHome();
+        EXPECT_EQ(Spawner().m_AiNumTotel, others);
+        EXPECT_FALSE(overlay->IsActive());
+    }
+}
+
+TEST_F(BossRules, TheBossBuysByTheBasketAndIsSavedAsItGoes)
+{
+    const Decimal purse(BigInt::Pow(10, 20));
+    const Vec2 start = Spawner().GetRandomStartPos();
+    const Ref<AI> boss = Restore(Boss(0, purse, 0, false, start.x, start.y));
+    Shop& shop = ShopAt(1);
+    game->WaitUntil([&] { return boss->IsServedAt(shop); }, 60);
+    EXPECT_TRUE(shop.Object().Find("BossVip_Obj")->IsActive());
+    EXPECT_FALSE(ShopAt(2).Object().Find("BossVip_Obj")->IsActive());
+    EXPECT_EQ(shop.m_ShoppingListCount, shop.m_ProductData->SalesCount() * Boss_Data::BossDataArray[0].shopNum);
+
+    WaitFor(boss, CustomerState::STATE_IDLE);
+    const Boss& saved = CurrentTown().Boss.At(Boss::kKey);
+    EXPECT_EQ(saved.shopId, shop.m_ShopId);
+    EXPECT_TRUE(saved.isShopAdd);
+    EXPECT_LT(saved.money, purse);
+    EXPECT_FALSE(shop.Object().Find("BossVip_Obj")->IsActive());
+    WaitFor(boss, CustomerState::STATE_EXIT, 200);
+    EXPECT_TRUE(saved.isComplete);
+}
+
+} // namespace
+} // namespace Pelcro
