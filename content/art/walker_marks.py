@@ -2,7 +2,7 @@
 
 from pipeline import Picture
 
-from .draw import BLUE, GOLD, GREEN, INK, RED, SHADOW, icon, oval, rect, shade
+from .draw import BLUE, GOLD, GREEN, INK, RED, SHADOW, icon, oval, rect
 
 WHITE = "#ffffff"
 
@@ -12,10 +12,11 @@ def shadow():
 
 
 def balloon():
-    """It turns about the end of its string."""
-    string = f'<path d="M3 92Q22 70 22 42" fill="none" stroke="{INK}" stroke-width="1.5"/>'
-    knot = f'<path d="M22 38l4 7h-8z" fill="{shade(RED, -0.2)}"/>'
-    return Picture(42, 94, string + knot + oval(22, 21, 17, 20, RED) + oval(16, 13, 4, 6, WHITE, 0.5), pivot=(0.07, 0.02))
+    """Pale, to be tinted. It turns about the end of its string."""
+    string = f'<path d="M2 68Q16 52 16 31" fill="none" stroke="{INK}" stroke-width="1.2"/>'
+    knot = '<path d="M16 28l3 5h-6z" fill="#b8b8b8"/>'
+    skin = oval(16, 15.5, 12.5, 14.5, "#c8c8c8") + oval(15.5, 14.5, 11.5, 13, "#e6e6e6") + oval(11.5, 10, 3, 4.5, WHITE)
+    return Picture(30, 70, string + knot + skin, density=2, pivot=(0.07, 0.03))
 
 
 def ring(colour):

@@ -24,6 +24,10 @@ constexpr float kTurningInterval = 0.2f;
 constexpr float kOrdersPerUnit = -1000;
 constexpr int kBehind = -5;
 
+// Each kind of customer has a favourite.
+constexpr Color kBalloonColors[] = {Color::Hex(0xff6a60), Color::Hex(0x5cc0ff), Color::Hex(0xffe04a), Color::Hex(0xff9ad5),
+                                    Color::Hex(0x8ee860)};
+
 SpritePtr SpriteOf(const AiData& figure, AIDirection direction)
 {
     return SpriteMgr::GetCustomerSpritesById(figure.Id, static_cast<int>(direction), static_cast<int>(figure.Type));
@@ -106,7 +110,7 @@ void AI::FadeTrimmings(float alpha)
 
 void AI::ShowBalloon()
 {
-    m_Balloon->SetColor(kWhite);
+    m_Balloon->SetColor(kBalloonColors[m_AiData.Id % std::size(kBalloonColors)]);
     m_Balloon->SetActive(true);
 }
 
