@@ -78,6 +78,22 @@ TEST_F(BossRules, ASavedBossGoesOnFromTheIndexOfItsShopAndIsUncountedWhenItGoes)
     }
 }
 
+TEST_F(BossRules, ABossSavedWithAnEmptyPurseLeavesContent)
+{
+    ShopAt(5).GetShopData().m_LandState = LandState::CollectingSmiles;
+    const Ref<AI> boss = Restore(Boss(0, 0, ShopAt(3).m_ShopId, true, 0, 0));
+    EXPECT_TRUE(boss->HitPoint()->LikeTransform().IsActive());
+    WaitFor(boss, CustomerState::STATE_EXIT);
+    game->Wait(3);
+    EXPECT_GT(ShopAt(5).GetShopData().m_LandUnlockSmile, 0);
+
+    // The boss stays behind with its town, saved.
+    const Ref<AIHitpoint> overlay = boss->HitPoint();
+    GoTo(0);
+    EXPECT_FALSE(boss_Obj || isBoss || overlay->IsActive());
+    EXPECT_TRUE(GetMapdataById(1)->Boss.Contains(Boss::kKey));
+}
+
 TEST_F(BossRules, TheBossBuysByTheBasketAndIsSavedAsItGoes)
 {
     const Decimal purse(BigInt::Pow(10, 20));
