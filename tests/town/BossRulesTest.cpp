@@ -65,7 +65,8 @@ TEST_F(BossRules, TheFavourableRateChoosesTheBossOnceTheTimerAllows)
 TEST_F(BossRules, ASavedBossGoesOnFromTheIndexOfItsShopAndIsUncountedWhenItGoes)
 {
     const int others = Spawner().m_AiNumTotel, shopId = ShopAt(2).m_ShopId;
-    for (const auto& [saved, index] : {std::pair(Boss(0, 50, shopId, false, 0, 0), 2), {Boss(0, 50, shopId, true, 0, 0), 3},
+    for (const auto& [saved, index] : {std::pair(Boss(0, 50, shopId, false, 0, 0), 2),
+                                       {Boss(0, 50, shopId, true, 0, 0), 3},
                                        {Boss(0, 50, 0, false, 0, 0), 0}}) {
         const AI& boss = Restore(saved);
         const Ref<AIHitpoint> overlay = boss.HitPoint();

@@ -21,7 +21,7 @@ constexpr Vec2 kQueueSpacing{-0.26f, -0.15f};
 bool IsTutorialVisit()
 {
     return TutorialMgr::IsRunning(TutorialSteps::kFirstCustomer) ||
-                                 TutorialMgr::IsRunning(TutorialSteps::kSecondCustomer);
+           TutorialMgr::IsRunning(TutorialSteps::kSecondCustomer);
 }
 
 int BossBaskets()

@@ -25,8 +25,8 @@ constexpr float kOrdersPerUnit = -1000;
 constexpr int kBehind = -5;
 
 // Each kind of customer has a favourite.
-constexpr Color kBalloonColors[] = {Color::Hex(0xff6a60), Color::Hex(0x5cc0ff), Color::Hex(0xffe04a), Color::Hex(0xff9ad5),
-                                    Color::Hex(0x8ee860)};
+constexpr Color kBalloonColors[] = {Color::Hex(0xff6a60), Color::Hex(0x5cc0ff), Color::Hex(0xffe04a),
+                                    Color::Hex(0xff9ad5), Color::Hex(0x8ee860)};
 
 SpritePtr SpriteOf(const AiData& figure, AIDirection direction)
 {

@@ -41,7 +41,9 @@ TEST_P(EachTown, ThrivesForTenMinutes)
     Subscriptions watches;
     for (int index = 0; index < 3; ++index) {
         const Observable<int>& stock = ShopAt(index).GetShopData().m_Inventory;
-        const auto count = [&, last = stock.Get()](int now) mutable { restocked += std::max(now - std::exchange(last, now), 0); };
+        const auto count = [&, last = stock.Get()](int now) mutable {
+            restocked += std::max(now - std::exchange(last, now), 0);
+        };
         stock.Subscribe(count).AddTo(watches);
     }
     Player().Smile.Subscribe([&](float smile) { gainedExperience |= smile > 0; }).AddTo(watches);
@@ -59,8 +61,10 @@ TEST_P(EachTown, ThrivesForTenMinutes)
             ASSERT_LT(second - when, 60) << "stuck in state " << static_cast<int>(figure->State());
             // The first crowd is scattered about, and steps onto the walks.
             if (second > 5) {
-                const Path path = Graph::Named(figure->m_AiData.IsCar() ? "Point" : "Normal").FindPath(position, position, 0);
-                ASSERT_LT(Distance(path.back(), position), 0.15f) << "off the way at " << position.x << " " << position.y;
+                const Path path =
+                    Graph::Named(figure->m_AiData.IsCar() ? "Point" : "Normal").FindPath(position, position, 0);
+                ASSERT_LT(Distance(path.back(), position), 0.15f)
+                    << "off the way at " << position.x << " " << position.y;
             }
         }
         ExpectEveryoneCounted();
