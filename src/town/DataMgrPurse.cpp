@@ -3,6 +3,7 @@
 #include "ads/AnalyticsMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Status.h"
+#include "town/rules/LevelRules.h"
 
 namespace Pelcro {
 namespace {
@@ -10,11 +11,6 @@ namespace {
 bool IsEverythingFree()
 {
     return GameMgr::Instance().m_Infinite;
-}
-
-bool IsAtTownsTopLevel()
-{
-    return Player().Level >= Map_Data::GetMap_DataByID(Player().MapIndex)->maxLevel;
 }
 
 } // namespace

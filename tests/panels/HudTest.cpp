@@ -3,6 +3,7 @@
 #include "data/tables/OfferTables.h"
 #include "panels/hud/Panel_GameCareer.h"
 #include "panels/hud/Panel_Menu.h"
+#include "town/world/Ornamental.h"
 
 namespace Pelcro {
 namespace {
@@ -31,6 +32,21 @@ TEST_F(Hud, WatchesTheStockOfTheTownItIsShownIn)
     EXPECT_TRUE(CDMgr::GetTimesCD(kServiceCooldown)->m_Pause);
     Hub().m_OutOfStockCount -= 1;
     EXPECT_FALSE(CDMgr::GetTimesCD(kServiceCooldown)->m_Pause);
+}
+
+TEST_F(Hud, WatchesTheOrnamentsOfTheTownItIsShownIn)
+{
+    GoToTown(1);
+    for (const bool enough : {true, false}) {
+        Hub().m_Ornamental->m_Enough = enough;
+        EXPECT_EQ(playtest::FindObject("Panel_Menu/Image_Ornamental").Child(0).IsActive(), enough);
+    }
+}
+
+TEST_F(Hud, TheQuestArrowComesWithTheQuestButton)
+{
+    SetLevel(Constants().mainQuestUnlockLevel);
+    EXPECT_TRUE(Shows("Panel_Menu/QuestEffect_Obj"));
 }
 
 TEST_F(Hud, OneRandomEventStandsUntilItsTimeIsOver)

@@ -1,6 +1,7 @@
 #include "panels/HudTest.h"
 
 #include "data/tables/OfferTables.h"
+#include "engine/platform/services/SponsorNetwork.h"
 #include "foundation/Scaling.h"
 #include "foundation/SerializHelp.h"
 #include "panels/rewards/IsAwardShow.h"
@@ -21,11 +22,13 @@ TEST_F(Rewards, QueuedOnesAreEachCreditedOnceBeforeTheirActions)
     const BigInt fortune = BigInt::Pow(10, 25);
     const BigInt gold = CurrentTown().Gold;
     const int64_t diamonds = Player().Diamond;
+    const int points = CurrentTown().ResearchPoints;
     std::string log;
     UI_AnimCompletion::Give({fortune, ExpType::gold, [&] { log += CurrentTown().Gold == gold + fortune ? "G" : "?"; }});
     UI_AnimCompletion::Give({5, ExpType::diamond, [&] { log += Player().Diamond == diamonds + 5 ? "D" : "?"; }});
     UI_AnimCompletion::Give({3, ExpType::exp, [&] { log += Player().Smile == 3 ? "E" : "?"; }});
-    UI_AnimCompletion::Give({7, ExpType::science, [&] { log += CurrentTown().ResearchPoints == 7 ? "R" : "?"; }});
+    UI_AnimCompletion::Give(
+        {7, ExpType::science, [&] { log += CurrentTown().ResearchPoints == points + 7 ? "R" : "?"; }});
     game->Wait(1);
     EXPECT_EQ(CurrentTown().Gold, gold);
 
@@ -144,6 +147,21 @@ TEST_F(LevelUp, ShowsTheNewViewAndAWayOutWithThePerkDisabled)
     EXPECT_TRUE(Shows("Panel_GameTips_l/View_Obj"));
     game->Tap("Panel_GameTips_l/Close_Btn");
     EXPECT_FALSE(GameMgr::m_ExpPause);
+}
+
+TEST_F(LevelUp, AVideoDoublesTheGold)
+{
+    const BigInt gold = CurrentTown().Gold;
+    Player().Level = Constants().upGameLevel;
+    game->Wait(3);
+    std::function<void(bool)> endVideo;
+    SponsorNetwork::SetPresenter([&](auto closed) { endVideo = closed; });
+    game->Tap("Panel_GameTips_l/Video_Btn");
+    game->Wait(1);
+    endVideo(true);
+    game->Wait(3);
+    EXPECT_EQ(CurrentTown().Gold, gold + BigMultiply(GetMinuteBonus(), PlayerLevelRow().gold) * 2);
+    EXPECT_EQ(Player().LevelupAdsTimes, 1);
 }
 
 TEST_F(DayReport, IsRebuiltAtEveryShowAndLeavesNothingSpinning)

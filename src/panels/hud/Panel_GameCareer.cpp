@@ -10,6 +10,7 @@
 #include "foundation/MusicMgr.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "shops/customers/CustomerShow.h"
+#include "town/rules/LevelRules.h"
 #include "town/rules/TaskRules.h"
 
 namespace Pelcro {
@@ -17,11 +18,6 @@ namespace {
 
 constexpr TextKey kSpendingNow{10, 41};
 constexpr TextKey kSpendingNext{10, 42};
-
-const Map_Property& TownRow()
-{
-    return *Map_Data::GetMap_DataByID(Player().MapIndex);
-}
 
 std::string SpendingPowerAt(int level)
 {
@@ -34,7 +30,7 @@ std::string SpendingPowerAt(int level)
 OrderedMap<int, int> UnlockLevelsByKind()
 {
     OrderedMap<int, int> unlockIdLv;
-    const Map_Property& town = TownRow();
+    const Map_Property& town = TownLevels();
     for (const Level_Property& level : Level_Data::LevelDataArray)
         if (level.id > town.levelLimit && level.id <= town.maxLevel)
             unlockIdLv.GetOrAdd(level.unlockPerson, level.id);
@@ -91,7 +87,7 @@ void Panel_GameCareer::ShowPage(Page page)
 void Panel_GameCareer::ShowLevel()
 {
     const int level = Player().Level;
-    MapLv_Text->SetText(LanguageMgr::GetTranstion(TownRow().mapName) + Format(" LV.{0}", level));
+    MapLv_Text->SetText(LanguageMgr::GetTranstion(TownLevels().mapName) + Format(" LV.{0}", level));
     gold_Text->SetText(LanguageMgr::GetTranstion(kSpendingNow) + SpendingPowerAt(level));
     Up_Text->SetText(LanguageMgr::GetTranstion(kSpendingNext) + SpendingPowerAt(level + 1));
 }

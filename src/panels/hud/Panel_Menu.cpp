@@ -98,6 +98,11 @@ void Panel_Menu::OnShow()
 
     Watch(CurrentTown().Date, [this](int date) { ShowSettlementBtn(date >= kFirstReportDate); }).AddTo(disposables);
     Watch(Hub().MainQuestNotice, [this](bool isOn) { ShowQuestArrow(isOn); }).AddTo(disposables);
+    // The notice is already on when the level brings the button.
+    Listen(Player().Level.Changed(), [this] {
+        if (const auto hub = GameMgr::GetCurrentDataMgr())
+            ShowQuestArrow(hub->MainQuestNotice);
+    }).AddTo(disposables);
     Watch(Hub().m_Ornamental->m_Enough, [this](bool enough) {
         Image_Ornamental->Child(0).SetActive(enough);
     }).AddTo(disposables);

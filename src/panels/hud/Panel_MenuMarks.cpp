@@ -11,6 +11,7 @@
 #include "town/CDMgr.h"
 #include "town/DataMgr.h"
 #include "town/rules/BossRules.h"
+#include "town/rules/LevelRules.h"
 #include "town/rules/ManagerRules.h"
 #include "town/rules/TaskRules.h"
 #include "town/world/Ornamental.h"
@@ -164,8 +165,7 @@ void Panel_Menu::ShowSettlementBtn(bool isOn)
 
 void Panel_Menu::Boss_ObjTips()
 {
-    if (GetShopCount() < Constants().bossShopNum ||
-        Player().Level < Map_Data::GetMap_DataByID(Player().MapIndex)->bossActiveLevel)
+    if (GetShopCount() < Constants().bossShopNum || Player().Level < TownLevels().bossActiveLevel)
         return;
     if (!CDMgr::GetTimesCD(TimerName::kBoss)) {
         CDMgr::AddTimesCD(TimerName::kBoss, Constants().bossTimeCD, false);

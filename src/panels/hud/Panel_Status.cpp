@@ -22,6 +22,7 @@
 #include "panels/rewards/UI_AnimCompletion.h"
 #include "town/DataMgr.h"
 #include "town/rules/BossRules.h"
+#include "town/rules/LevelRules.h"
 #include "town/rules/NumberRules.h"
 
 namespace Pelcro {
@@ -38,16 +39,6 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kDiamondSoundDelay = 0.4f;
 constexpr float kExperienceHoldSeconds = 0.4f;
 constexpr float kStatueFlightDelay = 0.5f;
-
-const Map_Property& TownRow()
-{
-    return *Map_Data::GetMap_DataByID(Player().MapIndex);
-}
-
-bool IsAtTopLevel()
-{
-    return Player().Level >= TownRow().maxLevel;
-}
 
 } // namespace
 
@@ -149,19 +140,10 @@ bool Panel_Status::CheckExp()
     return Player().Smile >= static_cast<float>(Hub().GetUpgradeExp());
 }
 
-int Panel_Status::ProsperityAt(int level)
-{
-    const List<int>& stages = TownRow().mapView;
-    int stage = std::max(stages.Count() - 1, 0);
-    while (stage > 0 && stages[stage] > level)
-        --stage;
-    return stage;
-}
-
 // A level-up takes its price from the experience, and so comes back here for as long as there is enough.
 void Panel_Status::OnExperience()
 {
-    if (GameMgr::GetCurrentDataMgr() && !IsAtTopLevel() && CheckExp())
+    if (GameMgr::GetCurrentDataMgr() && !IsAtTownsTopLevel() && CheckExp())
         Hub().PlayerLevelUp();
     ShowExperience();
 }
@@ -169,8 +151,8 @@ void Panel_Status::OnExperience()
 void Panel_Status::ShowExperience()
 {
     KillTweens(Level_Img);
-    LevelDetail_Text->SetActive(!IsAtTopLevel());
-    if (IsAtTopLevel())
+    LevelDetail_Text->SetActive(!IsAtTownsTopLevel());
+    if (IsAtTownsTopLevel())
         return Level_Img->SetFillAmount(1);
     const int needed = PlayerLevelRow().exp;
     LevelDetail_Text->SetText(Format("{0}/{1}", ToInt(Player().Smile), needed));
@@ -180,7 +162,7 @@ void Panel_Status::ShowExperience()
 void Panel_Status::OnLevel(int level)
 {
     Player().Prosperity = ProsperityAt(level);
-    Level_Text->SetText(IsAtTopLevel() ? "MAX" : Format("LV.{0}", level));
+    Level_Text->SetText(IsAtTownsTopLevel() ? "MAX" : Format("LV.{0}", level));
     ShowExperience();
 
     const bool sellsGold = level >= Constants().iapGoldLockLevel;

@@ -25,8 +25,6 @@ public:
     Ref<Image> GetLevelImage() const { return Level_Img; }
     // Whether there is enough experience for the next level.
     static bool CheckExp();
-    // The stage of prosperity that the current town has at a player level.
-    static int ProsperityAt(int level);
     // Shows or hides the visitors' mood.
     void Tips();
 

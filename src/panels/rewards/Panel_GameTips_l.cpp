@@ -13,11 +13,11 @@
 #include "foundation/assets/SkeletonHelp.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/ui/UIMgr.h"
-#include "panels/hud/Panel_Status.h"
 #include "panels/rewards/UI_AnimCompletion.h"
 #include "panels/town/Panel_NewMapNotice.h"
 #include "staff/research/ScienceBar.h"
 #include "town/DataMgr.h"
+#include "town/rules/LevelRules.h"
 #include "tutorial/TutorialMgr.h"
 
 namespace Pelcro {
@@ -159,8 +159,7 @@ Panel_GameTips_l::Extra Panel_GameTips_l::PrepareExtra(int level)
         return Extra::Town;
     }
     // The saved stage may still be that of the last level.
-    if (const int stage = Panel_Status::ProsperityAt(level);
-        stage > 0 && TownAt(Player().MapIndex).mapView[stage] == level) {
+    if (const int stage = ProsperityAt(level); stage > 0 && TownLevels().mapView[stage] == level) {
         m_RecentView = stage;
         MapView_Img->SetSprite(SpriteMgr::GetMapViewIconById(GetCurrentMapId(), stage));
         return Extra::View;

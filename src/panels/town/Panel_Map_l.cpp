@@ -9,6 +9,7 @@
 #include "foundation/MusicMgr.h"
 #include "panels/town/MapPanelItem.h"
 #include "town/DataMgr.h"
+#include "town/rules/LevelRules.h"
 
 namespace Pelcro {
 namespace {
@@ -121,7 +122,7 @@ void Panel_Map_l::Promote(bool unlock)
 void Panel_Map_l::ShowExperience(float smile)
 {
     KillTweens(Level_Img);
-    if (Player().Level >= Map_Data::GetMap_DataByID(Player().MapIndex)->maxLevel)
+    if (IsAtTownsTopLevel())
         Level_Img->SetFillAmount(1);
     else
         TweenFill(Level_Img, smile / static_cast<float>(Hub().GetUpgradeExp()), kFillSeconds);

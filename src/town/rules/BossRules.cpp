@@ -13,6 +13,7 @@
 #include "shops/customers/AIMgr.h"
 #include "town/CDMgr.h"
 #include "town/DataMgr.h"
+#include "town/rules/LevelRules.h"
 #include "tutorial/TutorialMgr.h"
 
 namespace Pelcro::APPStaticFunction {
@@ -38,8 +39,7 @@ bool MayBossCome()
 {
     const Ref<AIMgr> spawner = GameMgr::GetCurrentAIMgr();
     return spawner && spawner->m_AiNumTotel + kElbowRoom < Constants().customerCountLimit &&
-           GetShopCount() >= Constants().bossShopNum &&
-           Player().Level >= Map_Data::GetMap_DataByID(Player().MapIndex)->bossActiveLevel &&
+           GetShopCount() >= Constants().bossShopNum && Player().Level >= TownLevels().bossActiveLevel &&
            !CDMgr::IsRunning(TimerName::kBoss) && !IsDialogShowing() && !TutorialMgr::Instance().m_OnTutorial;
 }
 
