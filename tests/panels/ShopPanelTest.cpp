@@ -7,6 +7,7 @@
 #include "panels/shop/Panel_Shop.h"
 #include "panels/shop/goods/Panel_GoodsConfirm.h"
 #include "panels/shop/sections/Product.h"
+#include "panels/town/Panel_Plant.h"
 #include "playtest/Labels.h"
 #include "playtest/Objects.h"
 #include "support/TownTest.h"
@@ -142,6 +143,15 @@ TEST_F(ShopPanelTest, RestocksForDiamondsAndByThePerk)
     game->Tap("Supply_Btn");
     EXPECT_TRUE(IsShown("Panel_Supply/AdsFreeCD_Obj"));
     EXPECT_FALSE(FindObject("Panel_Supply/WatchVideo_Btn").Get<Button>()->IsUsable());
+}
+
+TEST_F(ShopPanelTest, TheFactoryTakesThePanelsPlaceOnceItIsUnlocked)
+{
+    OpenBakery(0, [] { Player().Level = Constants().factoryUnlockLevel; });
+    game->Tap("Factory_Btn");
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_Plant>());
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_Shop>());
+    EXPECT_FALSE(Hub().ShopPanelShowing);
 }
 
 TEST_F(ShopPanelTest, ConfirmingGoodsRunsItsAction)
