@@ -1,4 +1,4 @@
-"""The loading screen's picture, the two logos and the application's icon."""
+"""The loading screen's picture, the two logos, the welcome's clouds and the application's icon."""
 from pipeline import Picture
 
 from ..buildings import nature
@@ -82,6 +82,26 @@ def logo(lettering):
     )
 
 
+def cloud():
+    """A towering one, for the welcome."""
+    puffs = (
+        (200, 130, 78),
+        (120, 180, 62),
+        (284, 176, 62),
+        (58, 232, 48),
+        (344, 230, 46),
+        (140, 252, 60),
+        (254, 250, 64),
+    )
+    billows = (wash(egg(x, y, r), WHITE, WHITE, "#dcebfa") for x, y, r in puffs)
+    return Picture(
+        400,
+        400,
+        put(0, 10, flat("#c2dcf5", *(egg(x, y + 2, r + 3) for x, y, r in puffs)) + "".join(billows)),
+        density=2,
+    )
+
+
 def app_icon():
     tile = slab(8, 8, 240, 240, 54)
     view = (
@@ -102,5 +122,6 @@ def build(pack):
         logo(_lettering("Acorn", 26, 140, LATIN, 8, gold) + _lettering("Junction", 132, 106, LATIN, 6, cream)),
     )
     pack.picture("title", "logo_cn", logo(_lettering("橡果小站", 78, 126, CHINESE, 3, gold)))
+    pack.picture("title", "cloud", cloud())
     pack.picture("title", "icon", app_icon())
     pack.file("title", "icon.svg", app_icon().recipe())
