@@ -123,5 +123,6 @@ def build(pack):
     )
     pack.picture("title", "logo_cn", logo(_lettering("橡果小站", 78, 126, CHINESE, 3, gold)))
     pack.picture("title", "cloud", cloud())
+    pack.picture("title", "train", Picture(420, 360, put(216, 350, stage.locomotive(wardrobe.BISCUIT))))
     pack.picture("title", "icon", app_icon())
     pack.file("title", "icon.svg", app_icon().recipe())
