@@ -5,7 +5,7 @@ A file whose root is <Kit> defines parts for all templates instead. docs/templat
 import functools
 import pathlib
 
-from art import effects, kit, shop_marks, walker_marks
+from art import effects, kit, offers, shop_marks, walker_marks
 
 from . import attributes, floating_numbers, markup
 from .macros import Expander
@@ -43,6 +43,7 @@ def add(pack, name, xml):
 def build(pack):
     kit.build(pack)
     effects.build(pack)
+    offers.build(pack)
     shop_marks.build(pack)
     walker_marks.build(pack)
     floating_numbers.build(pack)

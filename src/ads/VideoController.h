@@ -29,7 +29,7 @@ public:
 
     // The game has no interstitials: PlayInterVideo throws.
     bool IsInterVideoReady() const;
-    [[noreturn]] void PlayInterVideo();
+    void PlayInterVideo();
 
     static void AdsNumAnalyticsMgr(RewardSceneID rewardSceneId);
 };

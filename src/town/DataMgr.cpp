@@ -1,5 +1,7 @@
 #include "town/DataMgr.h"
 
+#include "foundation/ui/UIMgr.h"
+#include "ads/store/Panel_AdsFree.h"
 #include "engine/scene/Fields.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
@@ -67,8 +69,10 @@ void DataMgr::PlayerLevelInit()
         if (level >= Constants().managerUnlockLevel)
             Player().ManagerUnlocked = true;
     });
-    // LATER(ads): Watch(Player().AdsNumTotal, ...): when it equals Constants().adsfreeActiveTiming, show Panel_AdsFree
-    // over the HUD
+    Watch(Player().AdsNumTotal, [](int watched) {
+        if (watched == Constants().adsfreeActiveTiming)
+            UIMgr::ShowPanel<Panel_AdsFree>(UIMgr::OverHud());
+    });
 }
 
 void DataMgr::UpdateDailyItems()

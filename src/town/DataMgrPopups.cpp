@@ -1,5 +1,9 @@
 #include "town/DataMgr.h"
 
+#include "tutorial/Panel_Dialog.h"
+#include "data/tables/OfferTables.h"
+#include "ads/store/Panel_IAPGift.h"
+#include "ads/videos/Panel_AdSupplySucceed.h"
 #include "tutorial/TutorialMgr.h"
 
 #include "foundation/LanguageMgr.h"
@@ -53,8 +57,27 @@ Routine DataMgr::OnNewsWaitForTutorialEnd(int shopId)
     UIMgr::ShowPanel<Panel_News>({{news}, shopId, Player().MapIndex}, UIMgr::OverHud());
 }
 
-// LATER(ads): define OnDialogWaitForTutorialEnd (gift-offer dialog; it runs on the HUD, so it must end if this hub
-// goes)
+// The gift's manager introduces it. The HUD runs this, and may outlive the town.
+Routine DataMgr::OnDialogWaitForTutorialEnd()
+{
+    if (std::exchange(dialogOn, true))
+        co_return;
+    const Ref<DataMgr> hub = this;
+    while (hub && IsScreenBusy())
+        co_await EndOfFrame();
+    const TableRow<IAPGift_Property> gift = IAPGift_Data::GetIAPGift_DataByID(Player().IAPGiftLevel);
+    if (!hub || !gift)
+        co_return;
+
+    const std::string name = LanguageMgr::GetTranstion(Direct_Data::GetDirect_DataByID(gift->managers)->directName);
+    const DialogInfo line(gift->dialog, gift->managers, {name, ToText(gift->displayTime / 3600)});
+    const Action openGift = Guarded([this] {
+        dialogOn = false;
+        UIMgr::ShowPanel<Panel_IAPGift>();
+        Player().IapGiftTriggerDictionary.GetOrAdd(Player().IAPGiftLevel) = true;
+    });
+    UIMgr::ShowPanel<Panel_Dialog>({{line}, openGift}, UIMgr::OverHud());
+}
 
 void DataMgr::ShowSupplySucceed()
 {
@@ -64,7 +87,8 @@ void DataMgr::ShowSupplySucceed()
 Routine DataMgr::OnSupplyWaitForTutorialEnd()
 {
     co_await WaitForFreeScreen();
-    // LATER(ads): unless it is open, show Panel_AdSupplySucceed over the HUD
+    if (!UIMgr::UIOpened<Panel_AdSupplySucceed>())
+        UIMgr::ShowPanel<Panel_AdSupplySucceed>(UIMgr::OverHud());
 }
 
 void DataMgr::ShowPanelEvaluate()

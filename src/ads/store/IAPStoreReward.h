@@ -23,7 +23,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnInit() override;
     void OnShow() override;
     void OnHide() override;
 

@@ -25,7 +25,7 @@ private:
     void FillIn();
     void OnCompleted();
     void GrantManager() const;
-    void EndOffer();
+    static void EndOffer();
 
     Ref<GiftManagerView> m_Manager;
     Ref<SceneObject> RewardDiamond_Obj, RewardTech_Obj, RewardGold_Obj;

@@ -30,7 +30,7 @@ private:
     void CountTowardsRefresh();
 
     std::vector<Ref<IAPItem>> m_DiamondItem, m_GoldItem;
-    Ref<SceneObject> PageDiamond_Obj, PageGold_Obj, Lock_Obj;
+    Ref<SceneObject> PageDiamond_Obj, PageGold_Obj, Lock_Obj, PageLock_Obj;
     Ref<Button> AddDiamond_Btn, AddGold_Btn, Close_Btn;
     Ref<Text> Lock_Text;
 

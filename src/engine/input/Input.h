@@ -22,8 +22,8 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-// Back is the phone's back button: Escape on a keyboard. The letters serve developers' aids.
-enum class Key { Back, Q, W, E };
+// Back is the phone's back button: Escape on a keyboard. The others serve developers' aids.
+enum class Key { Back, Q, W, E, C, Backquote };
 
 // The UI's side of input: it says what it covers, and gets each frame's input before anything else does.
 class UiInput {

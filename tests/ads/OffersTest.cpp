@@ -1,0 +1,163 @@
+#include "ads/AdsTest.h"
+#include "ads/store/IAPGiftReward.h"
+#include "ads/store/Panel_AdsFree.h"
+#include "ads/store/Panel_DiamondConfirm.h"
+#include "ads/store/Panel_IAPGift.h"
+#include "ads/store/Panel_IAPStore.h"
+#include "ads/videos/Panel_AdsDiamond.h"
+#include "ads/videos/Panel_AdvVideoTips.h"
+#include "data/tables/OfferTables.h"
+#include "playtest/Labels.h"
+#include "playtest/Objects.h"
+#include "tutorial/Panel_Dialog.h"
+
+namespace Pelcro {
+namespace {
+
+class Offers : public AdsTest {
+protected:
+    static const IAPGift_Property& FirstGift() { return *IAPGift_Data::GetIAPGift_DataByID(0); }
+
+    // The HUD starts the offer, and its manager's dialog leads to the panel.
+    void BootIntoFirstGift()
+    {
+        Boot([] {
+            OpenShops(0, 2);
+            Player().Level = FirstGift().levelCon;
+            for (int step = 0; step < 64; ++step)
+                Player().TutorialStep.GetOrAdd(step) = true;
+        });
+        while (!UIMgr::UIOpened<Panel_Dialog>()) {
+            ASSERT_LT(World::Time(), 20);
+            UIMgr::HideAll(false);
+            UIPanelManager::Instance().CheckIsNeedShowWaitedUI();
+            game->Wait(1);
+        }
+        game->Tap("Panel_Dialog/Dialog_Btn");
+        game->WaitUntil(UIMgr::UIOpened<Panel_IAPGift>, 2);
+    }
+};
+
+TEST_F(Offers, AClaimedGiftAdvancesOnceAndNeverLowersStars)
+{
+    BootIntoFirstGift();
+    ManagerData& manager = *GetManagerData(FirstGift().managers);
+    manager.m_Unlocked = true;
+    manager.m_IsStudyNum = kMaxStars;
+    const int64_t diamonds = Player().Diamond;
+
+    game->Tap("Panel_IAPGift/Buy_Btn");
+    EXPECT_TRUE(UIMgr::UIOpened<IAPGiftReward>());
+    EXPECT_EQ(Player().Diamond, diamonds + FirstGift().diamond);
+    EXPECT_EQ(manager.m_IsStudyNum, kMaxStars);
+    EXPECT_NEAR(CDMgr::GetCDNum(TimerName::kGiftCooldown), FirstGift().timeCon, 1);
+
+    // A player who is ready for the next gift gets that one, and not the one after.
+    Player().Level = IAPGift_Data::GetIAPGift_DataByID(1)->levelCon;
+    CDMgr::OnTimesCDZero(TimerName::kGiftCooldown);
+    game->Wait(3);
+    EXPECT_EQ(Player().IAPGiftLevel, 1);
+    EXPECT_TRUE(CDMgr::IsRunning(TimerName::kGiftOffer));
+}
+
+TEST_F(Offers, AGiftThatRunsOutUnderItsPanelAdvancesOnce)
+{
+    BootIntoFirstGift();
+    CDMgr::OnTimesCDZero(TimerName::kGiftOffer);
+    game->Wait(2);
+    EXPECT_EQ(Player().IAPGiftLevel, 0);
+    game->Tap("Panel_IAPGift/Close_Btn");
+    game->Wait(2);
+    EXPECT_EQ(Player().IAPGiftLevel, 1);
+    EXPECT_LE(CDMgr::GetCDNum(TimerName::kGiftCooldown), FirstGift().timeCon);
+    EXPECT_FALSE(GetManagerData(FirstGift().managers)->m_Unlocked);
+}
+
+TEST_F(Offers, DiamondsThatTheStatueGathersDuringTheFlightAreKept)
+{
+    BootWithShops();
+    Player().Diamond = 0;
+    CurrentTown().statueDiamondAdd = 4;
+    UIMgr::ShowPanel<Panel_AdsDiamond>();
+    game->Tap("Panel_AdsDiamond/Close_Btn");
+    CurrentTown().statueDiamondAdd += 1;
+    game->Wait(8);
+    EXPECT_EQ(Player().Diamond, 4);
+    EXPECT_EQ(CurrentTown().statueDiamondAdd, 1);
+}
+
+TEST_F(Offers, TheBoostStopsAtItsLimitAndTheAdFreePackIsOfferedOnceEnoughVideosAreWatched)
+{
+    BootWithShops([] { Player().AdsNumTotal = Constants().adsfreeActiveTiming - 1; });
+    const auto limit = static_cast<float>(GoldX2_Data::GetGoldX2_DataByID(0)->number);
+    CDMgr::AddCDLength(TimerName::kVideoBoost, limit - 10);
+    UIMgr::ShowPanel<Panel_AdvVideoTips>();
+    game->Tap("Panel_AdvVideoTips/Adv_Btn");
+    game->Wait(kCardAndMore);
+    EXPECT_NEAR(CDMgr::GetCDNum(TimerName::kVideoBoost), limit, 1);
+
+    game->Tap("Panel_AdvVideoTips/Close_Btn");
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_AdsFree>());
+    Player().Diamond = 0;
+    game->Tap("Panel_AdsFree/Confirm_Btn");
+    EXPECT_TRUE(Player().AdsFree);
+    EXPECT_EQ(Player().Diamond, IAPVip_Data::GetIAPVip_DataByID(Perk::kAdFreeOffer)->value);
+
+    // An owner cannot take it again.
+    ClearScreen();
+    UIMgr::ShowPanel<Panel_AdsFree>();
+    EXPECT_FALSE(playtest::FindObject("Panel_AdsFree/Confirm_Btn").IsActiveInHierarchy());
+    game->Wait(0.2);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_AdsFree>());
+}
+
+TEST_F(Offers, StorePacksGiveTheirBonusOnceOrOnceATown)
+{
+    BootWithShops([] { Player().Level = Constants().iapGoldLockLevel; });
+    const auto take = [this](bool diamonds) {
+        ClearScreen();
+        UIMgr::ShowPanel<Panel_IAPStore>({diamonds});
+        game->Step();
+        const bool hasBonus = playtest::FindObject("Panel_IAPStore/Pack[0]/GiftValue_Text").IsActive();
+        game->Tap("Panel_IAPStore/Pack[0]/Buy_Btn");
+        return hasBonus;
+    };
+
+    const IAPStoreDiamod_Property& pack = *IAPStoreDiamod_Data::GetIAPStoreDiamod_DataByID(0);
+    Player().Diamond = 0;
+    EXPECT_TRUE(take(true));
+    EXPECT_FALSE(take(true));
+    EXPECT_EQ(BigInt(Player().Diamond.Get()), pack.diamond * 2 + pack.gift);
+
+    const auto price = static_cast<int64_t>(IAPStoreGold_Data::GetIAPStoreGold_DataByID(0)->price);
+    Player().Diamond = 3 * price;
+    EXPECT_TRUE(take(false));
+    EXPECT_FALSE(take(false));
+    GoTo(1);
+    game->Wait(2);
+    EXPECT_TRUE(take(false));
+    EXPECT_EQ(Player().Diamond, 0);
+
+    const BigInt gold = CurrentTown().Gold;
+    take(false);
+    EXPECT_EQ(CurrentTown().Gold, gold) << "without the diamonds";
+}
+
+TEST_F(Offers, AShortfallLeadsToTheStoreWhoseFreeTileThenWaits)
+{
+    BootWithShops();
+    Player().Diamond = 20;
+    UIMgr::ShowPanel<Panel_DiamondConfirm>({50});
+    EXPECT_EQ(playtest::LabelText("DiffValue_Text"), "You need [4]30 more.");
+    game->Tap("Comfirm_Btn");
+    game->Tap("FreeItem/Buy_Btn");
+    game->Wait(8);
+
+    UIMgr::ShowPanel<Panel_IAPStore>();
+    game->Tap("FreeItem/Buy_Btn");
+    game->Wait(8);
+    EXPECT_EQ(Player().Diamond, 20 + Constants().iapFreeItemNum);
+}
+
+} // namespace
+} // namespace Pelcro

@@ -1,0 +1,150 @@
+#include "ads/AdWarning.h"
+#include "ads/AdsTest.h"
+#include "ads/videos/Panel_AdSupply.h"
+#include "ads/videos/Panel_AdsDiamond.h"
+#include "ads/videos/Panel_AdvVideoTips.h"
+#include "ads/videos/Panel_DoubleUp.h"
+#include "ads/videos/Panel_EfficientService.h"
+#include "data/tables/OfferTables.h"
+#include "engine/core/Numbers.h"
+#include "engine/ui/Button.h"
+#include "playtest/Objects.h"
+
+namespace Pelcro {
+namespace {
+
+using playtest::Game;
+
+// One reward that a video can earn.
+struct RewardScene {
+    std::string name;
+    // Puts the reward back to "not paid" and brings up its video button.
+    void (*open)(Game& game);
+    std::string button;
+    // How many times it has been paid since.
+    int (*timesPaid)();
+    int perk = kNoId;
+    // For a panel that shows an owner of the perk another button.
+    std::string perkButton = button;
+};
+
+void PrintTo(const RewardScene& scene, std::ostream* out)
+{
+    *out << scene.name;
+}
+
+int TimesAdded(const char* timer, int secondsEach)
+{
+    return CeilToInt(CDMgr::GetCDNum(timer) / static_cast<float>(secondsEach));
+}
+
+const RewardScene kScenes[] = {
+    {"IncomeBoost",
+     [](Game&) {
+         CDMgr::OnTimesCDZero(TimerName::kVideoBoost);
+         UIMgr::ShowPanel<Panel_AdvVideoTips>();
+     },
+     "Panel_AdvVideoTips/Adv_Btn",
+     [] { return TimesAdded(TimerName::kVideoBoost, GoldX2_Data::GetGoldX2_DataByID(0)->rate); }, Perk::kIncomeBoost},
+    {"DoubleIncome",
+     [](Game&) {
+         CDMgr::OnTimesCDZero(TimerName::kDoubleIncome);
+         UIMgr::ShowPanel<Panel_DoubleUp>();
+     },
+     "Panel_DoubleUp/WatchVideo_Btn",
+     [] { return TimesAdded(TimerName::kDoubleIncome, GoldX2_Data::GetGoldX2_DataByID(1)->rate); }},
+    {"EfficientService",
+     [](Game&) {
+         CDMgr::OnTimesCDZero(TimerName::kServiceBoost);
+         Player().EfficientServiceAdsTimes = 0;
+         UIMgr::ShowPanel<Panel_EfficientService>()->Init(EfficientType::Service);
+     },
+     "Panel_EfficientService/WatchVideo_Btn",
+     [] { return CDMgr::IsRunning(TimerName::kServiceBoost) ? Player().EfficientServiceAdsTimes.Get() : 0; },
+     Perk::kEfficientService},
+    {"RestockAll",
+     [](Game&) {
+         GetShopdata(1)->m_Inventory = 0;
+         Player().SupplyAllAdsTimes = 0;
+         UIMgr::ShowPanel<Panel_AdSupply>();
+     },
+     "Panel_AdSupply/WatchVideo_Btn",
+     [] { return GetShopdata(1)->m_Inventory > 0 ? Player().SupplyAllAdsTimes.Get() : 0; }, Perk::kRestockAll},
+    {"DiamondStatue",
+     [](Game&) {
+         Player().Diamond = 0;
+         CurrentTown().statueDiamondAdd = 1;
+         UIMgr::ShowPanel<Panel_AdsDiamond>();
+     },
+     "Panel_AdsDiamond/WatchVideo_Btn",
+     [] { return static_cast<int>(Player().Diamond / (1 + Constants().mAdsItemNum)); }},
+};
+
+class RewardScenes : public AdsTest, public testing::WithParamInterface<RewardScene> {
+protected:
+    static constexpr float kPayingOut = 9;
+
+    void Open()
+    {
+        ClearScreen();
+        GetParam().open(*game);
+        game->Wait(0.5);
+    }
+
+    int TimesPaidInTheEnd()
+    {
+        game->Wait(kPayingOut);
+        return GetParam().timesPaid();
+    }
+};
+
+TEST_P(RewardScenes, PayOnceForAVideoOrThePerkAndNeverOtherwise)
+{
+    const RewardScene& scene = GetParam();
+    BootWithShops();
+
+    Open();
+    game->Tap(scene.button);
+    game->Wait(2);
+    game->Tap("SponsorCard/Close_Btn");
+    EXPECT_EQ(TimesPaidInTheEnd(), 0) << "closed early";
+
+    Open();
+    game->Tap(scene.button);
+    EXPECT_FALSE(IsCardShowing());
+    EXPECT_TRUE(Singletons::FindActive<AdWarning>());
+    EXPECT_EQ(TimesPaidInTheEnd(), 0) << "no video ready";
+    EXPECT_FALSE(Singletons::FindActive<AdWarning>());
+
+    WaitForNextVideo();
+    for (const char* network : {"second", "first"}) {
+        Open();
+        game->Tap(scene.button);
+        game->Wait(4);
+        EXPECT_EQ(scene.timesPaid(), 0) << "before the video's end";
+        EXPECT_EQ(TimesPaidInTheEnd(), 1) << "by a video of the " << network << " network";
+    }
+    EXPECT_EQ(Player().AdsNumTotal, 2);
+
+    const std::string cooldown = TimerName::AdFreePerk(scene.perk);
+    Player().AdsFree = true;
+    CDMgr::OnTimesCDZero(cooldown);
+    Open();
+    game->Tap(scene.perkButton);
+    EXPECT_FALSE(IsCardShowing());
+    EXPECT_EQ(TimesPaidInTheEnd(), 1) << "by the perk";
+    EXPECT_EQ(Player().AdsNumTotal, 2);
+
+    if (scene.perk == kNoId)
+        return;
+    EXPECT_TRUE(CDMgr::IsRunning(cooldown));
+    WaitForNextVideo();
+    Open();
+    const Ref<Button> button = playtest::FindObject(scene.button).Get<Button>();
+    EXPECT_FALSE(button->IsUsable()) << "while the perk cools down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, RewardScenes, testing::ValuesIn(kScenes), [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace Pelcro
