@@ -1,4 +1,4 @@
-"""The two skeletons of the offer panels: a delivery of parcels, and the stars around a pack from the store."""
+"""For the offer panels: the golden ticket, a delivery of parcels, and the stars around a pack from the store."""
 import math
 
 from pipeline import Picture
@@ -9,6 +9,17 @@ from .draw import icon
 PARCELS = [("package", -130, 60, 150), ("package", 130, 60, 150), ("package", 0, 66, 170), ("basket", -74, 178, 120),
            ("shopping-bags", 76, 180, 120), ("wrapped-gift", 0, 270, 110)]
 STAR_COUNT = 8
+
+
+def _ticket():
+    notched = ("M26 52H194a12 12 0 0 1 12 12V96a14 14 0 0 0 0 28V156a12 12 0 0 1-12 12H26a12 12 0 0 1-12-12V124"
+               "a14 14 0 0 0 0-28V64a12 12 0 0 1 12-12Z")
+    body = (f'<path d="{notched}" transform="translate(0 6)" fill="#b9770e" stroke="#b9770e" stroke-width="5"/>'
+            f'<path d="{notched}" fill="#ffcf3f" stroke="#d99516" stroke-width="5"/>'
+            '<rect x="38" y="66" width="106" height="88" rx="10" fill="#ffeaa0"/>'
+            '<path d="M156 62V160" stroke="#d99516" stroke-width="4" stroke-dasharray="5 9" stroke-linecap="round"/>'
+            + icon("locomotive", 91, 108, 78) + icon("sparkles", 182, 78, 26) + icon("star", 180, 144, 26))
+    return Picture(220, 220, f'<g transform="rotate(-10 110 110)">{body}</g>')
 
 
 def _delivery(pack, bundle):
@@ -37,5 +48,6 @@ def _stars(pack, bundle):
 
 
 def build(pack):
+    pack.picture("goldenticket", "ticket", _ticket())
     for bundle, draw in (("delivery", _delivery), ("storestars", _stars)):
         pack.file(bundle, f"{bundle}_SkeletonData.asset", f'<skeleton bundle="{bundle}">{draw(pack, bundle)}</skeleton>')

@@ -1,6 +1,5 @@
 #include "town/DataMgr.h"
 
-#include "foundation/ui/UIMgr.h"
 #include "ads/store/Panel_AdsFree.h"
 #include "engine/scene/Fields.h"
 #include "foundation/ui/UIMgr.h"

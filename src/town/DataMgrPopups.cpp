@@ -1,9 +1,9 @@
 #include "town/DataMgr.h"
 
-#include "tutorial/Panel_Dialog.h"
-#include "data/tables/OfferTables.h"
 #include "ads/store/Panel_IAPGift.h"
 #include "ads/videos/Panel_AdSupplySucceed.h"
+#include "data/tables/OfferTables.h"
+#include "tutorial/Panel_Dialog.h"
 #include "tutorial/TutorialMgr.h"
 
 #include "foundation/LanguageMgr.h"

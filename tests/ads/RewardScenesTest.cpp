@@ -144,7 +144,8 @@ TEST_P(RewardScenes, PayOnceForAVideoOrThePerkAndNeverOtherwise)
     EXPECT_FALSE(button->IsUsable()) << "while the perk cools down";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, RewardScenes, testing::ValuesIn(kScenes), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ads, RewardScenes, testing::ValuesIn(kScenes),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace Pelcro

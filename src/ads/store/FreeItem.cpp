@@ -36,7 +36,8 @@ void FreeItem::OnCreate()
 void FreeItem::ShowWait(float seconds)
 {
     Buy_Btn->SetInteractable(seconds <= 0);
-    BuyPrice_Text->SetText(seconds > 0 ? TimeHelp::CoverNumberToTimer(seconds, true) : LanguageMgr::GetTranstion(kFree));
+    BuyPrice_Text->SetText(seconds > 0 ? TimeHelp::CoverNumberToTimer(seconds, true)
+                                       : LanguageMgr::GetTranstion(kFree));
 }
 
 void FreeItem::Claim()

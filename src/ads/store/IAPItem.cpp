@@ -50,7 +50,8 @@ void IAPItem::UpdateData(const IAPItemData& data)
     const bool isDiamond = data.IsDiamond();
     AddValue_Text->SetText(GetLongString(data.m_Value));
     Type_Text->SetText(LanguageMgr::GetTranstion(isDiamond ? kDiamonds : kGold));
-    GiftValue_Text->SetText(LanguageMgr::GetTranstion(kFirstTimeBonus, isDiamond ? "[4]" : "[3]", GetLongString(data.m_Gift)));
+    GiftValue_Text->SetText(
+        LanguageMgr::GetTranstion(kFirstTimeBonus, isDiamond ? "[4]" : "[3]", GetLongString(data.m_Gift)));
     DiamondIcon_Obj->SetActive(!isDiamond);
     if (isDiamond)
         m_IAPProductId = IAPProductId_Data::GetIAPProductId_DataByID(data.m_IAPId)->productId;

@@ -41,7 +41,8 @@ void Panel_IAPGift::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
     BIND(fields, m_Manager, Time_Text, Buy_Btn, Close_Btn);
-    BIND(fields, RewardDiamond_Obj, RewardDiamond_Text, RewardTech_Obj, RewardTech_Text, RewardGold_Obj, RewardGold_Text);
+    BIND(fields, RewardDiamond_Obj, RewardDiamond_Text, RewardTech_Obj, RewardTech_Text, RewardGold_Obj,
+         RewardGold_Text);
 }
 
 void Panel_IAPGift::OnInit()

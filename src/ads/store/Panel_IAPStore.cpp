@@ -2,11 +2,11 @@
 
 #include "ads/store/IAPItem.h"
 #include "data/tables/OfferTables.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Format.h"
 #include "foundation/Scaling.h"
 #include "town/DataMgr.h"
 

@@ -26,7 +26,8 @@ void Panel_AdSupply::Describe(Fields& fields)
 
 void Panel_AdSupply::OnInit()
 {
-    m_Offer->Init({RewardSceneID::全场补货, Perk::kRestockAll, WatchVideo_Btn, WatchVideoTitle_Text, AdsIcon_Img, kRestockAll});
+    m_Offer->Init(
+        {RewardSceneID::全场补货, Perk::kRestockAll, WatchVideo_Btn, WatchVideoTitle_Text, AdsIcon_Img, kRestockAll});
     Listen(WatchVideo_Btn->Clicked, [this] { OnRewardVideoClick(); });
     Listen(Close_Btn->Clicked, [this] {
         CDMgr::OnTimesCDZero(TimerName::kRestockOffer);

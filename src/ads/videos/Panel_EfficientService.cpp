@@ -56,7 +56,8 @@ void Panel_EfficientService::OnHide()
 
 void Panel_EfficientService::OnRewardVideoClick()
 {
-    m_Offer->Request([this] { Reward(); }, IsService() ? RewardSceneID::服务立即完成 : RewardSceneID::商品生产时间立即完成);
+    m_Offer->Request([this] { Reward(); },
+                     IsService() ? RewardSceneID::服务立即完成 : RewardSceneID::商品生产时间立即完成);
 }
 
 void Panel_EfficientService::Reward()

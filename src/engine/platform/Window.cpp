@@ -15,8 +15,9 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}, {SDLK_c, Key::C}, {SDLK_BACKQUOTE, Key::Backquote}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_q, Key::Q},
+                                                 {SDLK_w, Key::W},         {SDLK_e, Key::E},
+                                                 {SDLK_c, Key::C},         {SDLK_BACKQUOTE, Key::Backquote}};
 
 // Left free for the title bar, whose height nobody knows before the window exists.
 constexpr int kFrameAllowance = 48;

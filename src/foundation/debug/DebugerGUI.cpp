@@ -44,7 +44,9 @@ void DebugerGUI::OnCreate()
 
 void DebugerGUI::OnEnable()
 {
-    m_Listener = Log::AddListener([this](Log::Kind kind, std::string_view text) { Receive({kind, std::string(text)}); });
+    m_Listener = Log::AddListener([this](Log::Kind kind, std::string_view text) {
+        Receive({kind, std::string(text)});
+    });
 }
 
 void DebugerGUI::Receive(Message message)

@@ -105,7 +105,8 @@ void ThreadHelp::QueueOnMainThread(Work taction, std::any tparam, float time)
 void ThreadHelp::RunAsync(Action a)
 {
     Initialize();
-    for (int busy = numThreads; busy >= maxThreads || !numThreads.compare_exchange_strong(busy, busy + 1); busy = numThreads)
+    for (int busy = numThreads; busy >= maxThreads || !numThreads.compare_exchange_strong(busy, busy + 1);
+         busy = numThreads)
         if (busy >= maxThreads)
             std::this_thread::sleep_for(kSlotPoll);
 
