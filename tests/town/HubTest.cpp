@@ -1,0 +1,180 @@
+#include "data/save/SaveMgr.h"
+#include "data/tables/TaskTables.h"
+#include "engine/input/TouchCamera.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
+#include "support/TempFolder.h"
+#include "support/TownTest.h"
+#include "town/camera/TargetFocus.h"
+#include "town/rules/TaskRules.h"
+
+namespace Pelcro {
+namespace {
+
+using TheHub = TownTest;
+
+TEST_F(TheHub, ARefusedPaymentChangesNothing)
+{
+    Boot();
+    MapData& town = CurrentTown();
+    town.Gold = 10;
+    Player().Diamond = 3;
+
+    EXPECT_FALSE(Hub().SpendGold(11));
+    EXPECT_FALSE(Hub().GainGold(-11));
+    EXPECT_FALSE(Hub().GainDiamond(-4));
+    EXPECT_TRUE(Hub().UseGold(10.9f, false));
+    EXPECT_TRUE(Hub().UseDiamond(3, false));
+    EXPECT_EQ(town.Gold, 10);
+    EXPECT_EQ(town.TotalAssets, 0);
+    EXPECT_EQ(Player().Diamond, 3);
+
+    EXPECT_TRUE(Hub().SpendGold(4) && Hub().GainGold(-4) && Hub().UseGold(2, true));
+    EXPECT_EQ(town.Gold, 0);
+    EXPECT_EQ(town.TotalAssets, 8);
+}
+
+TEST_F(TheHub, ExperiencePaysForSeveralLevelsButNotBeyondTheTownsLast)
+{
+    Boot();
+    const auto level = [](int id) { return *Level_Data::GetLevel_DataByID(id); };
+    const int points = CurrentTown().ResearchPoints;
+    Hub().GainExp(static_cast<float>(level(1).exp + level(2).exp + 1));
+    EXPECT_EQ(Player().Level, 3);
+    EXPECT_EQ(Player().Smile, 1);
+    EXPECT_EQ(CurrentTown().ResearchPoints, points + level(2).researchPoint + level(3).researchPoint);
+
+    GameMgr::m_ExpPause = false;
+    Hub().CostExp(-5);
+    EXPECT_EQ(Player().Smile, 0);
+    Hub().GainExp(1e7f);
+    EXPECT_EQ(Player().Level, CurrentMapRow().maxLevel);
+}
+
+TEST_F(TheHub, MinutesStayInStepWithTheSavedTimeAndADayIsSettled)
+{
+    Boot([] { CurrentTown().GameTime = 115; });
+    MapData& town = CurrentTown();
+    Hub().DailyIncome(0, Decimal::Parse("12.9"));
+    game->WaitUntil([&] { return !town.EarnPerMinutes.empty(); }, 6);
+    EXPECT_EQ(town.GameTime, 120);
+    EXPECT_EQ(Hub().GetEarnPerMinute(), 12);
+
+    Hub().m_DayTimeCount = Constants().dayTime;
+    game->Step();
+    EXPECT_EQ(town.Date, 2);
+    EXPECT_EQ(town.RecentSettlementData.m_Total.m_Income, 12);
+    EXPECT_EQ(Hub().m_SettlementData.m_Total.m_Income, 0);
+}
+
+TEST_F(TheHub, MidnightClearsTheDailyTasksOnce)
+{
+    Boot();
+    game->Wait(1);
+    Hub().SetTaskDayNumId(DailyCounter::kSignedIn, 1);
+    game->Away(24 * 3600);
+    game->Wait(6);
+    EXPECT_EQ(Hub().GetTaskDayNumId(DailyCounter::kSignedIn), 0);
+    Hub().SetTaskDayNumId(DailyCounter::kSignedIn, 1);
+    game->Wait(6);
+    EXPECT_EQ(Hub().GetTaskDayNumId(DailyCounter::kSignedIn), 1);
+}
+
+TEST_F(TheHub, QuestsCountOverEveryTownAndRaiseTheNoticeUntilClaimed)
+{
+    Boot([] {
+        OpenShops(0, 3);
+        OpenShops(1, 1);
+    });
+    const auto& quests = TaskText_Data::TaskTextDataArray;
+    const int id = std::ranges::find(quests, TaskType::建造店铺, &TaskText_Property::taskType)->id;
+    EXPECT_EQ(APPStaticFunction::TaskSt(id), 3);
+
+    TaskMain& quest = Player().taskMain.Add(id, id, 0, 4, false, false);
+    Hub().TaskMainData();
+    EXPECT_FALSE(Hub().MainQuestNotice);
+    OpenShops(1, 2);
+    Hub().TaskMainData();
+    EXPECT_TRUE(Hub().MainQuestNotice);
+    quest.isGetAward = true;
+    Hub().TaskMainData();
+    EXPECT_FALSE(Hub().MainQuestNotice);
+}
+
+using TownChange = TownTest;
+
+TEST_F(TownChange, CarriesResearchPointsIntoItsFirstSaveAndGivesTheWaitingLevel)
+{
+    Boot([] {
+        Player().Level = CurrentMapRow().maxLevel;
+        CurrentTown().ResearchPoints = 1234;
+    });
+    const int level = Player().Level;
+    int pointsWhenSaved = 0;
+    Player().FirstTimeLogin = true;
+    const Subscription watch =
+        Player().FirstTimeLogin.Changed().Subscribe([&] { pointsWhenSaved = CurrentTown().ResearchPoints; });
+    GoTo(1);
+    watch.End();
+
+    EXPECT_EQ(pointsWhenSaved, 1234);
+    EXPECT_EQ(Player().Level, level + 1);
+    EXPECT_EQ(CurrentTown().Status, TownStatus::Unlocked);
+    EXPECT_EQ(Camera::Main()->Get<TouchCamera>()->Boundary().max, Vec2(7, 12.5f));
+}
+
+TEST_F(TownChange, TwoInOneFrameLoadOnlyTheSecondAndAnAbsenceBetweenStaysOpen)
+{
+    Boot();
+    GameMgr::ChangeMap(1);
+    GameMgr::ChangeMap(2);
+    const DateTime left = Player().PlayerOfflineTime = GameTimeStamp().AddHours(-1);
+    SaveMgr::OnHandleOffLineTime();
+    EXPECT_EQ(Player().PlayerOfflineTime, left);
+
+    game->Wait(1);
+    EXPECT_EQ(World::Root().GetAllInChildren<DataMgr>().size(), 1u);
+    EXPECT_EQ(Hub().Object().Name(), "mapitem_2");
+}
+
+using CameraFocus = TownTest;
+
+TEST_F(CameraFocus, AFreeOneEndsAtTheBoundaryAndALockedOneHoldsAgainstDrags)
+{
+    Boot();
+    SceneObject& beyond = World::Create("Beyond");
+    beyond.SetPosition({0, 100});
+    SceneObject& camera = Camera::Main()->Object();
+    TargetFocus& focus = TargetFocus::Instance();
+
+    int arrivals = 0;
+    focus.Focus(beyond, false, [&] { ++arrivals; });
+    game->Wait(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(focus.HasTarget());
+
+    focus.Focus(beyond, true);
+    game->Drag({360, 400}, {360, 900});
+    EXPECT_NEAR(camera.Position().y, 10 - Camera::kRestHalfHeight, 0.1);
+    focus.ClearFocus();
+    game->Drag({360, 400}, {360, 900});
+    EXPECT_LT(camera.Position().y, 0);
+}
+
+TEST(StartUp, WithoutItsTownTheGameSaysSoAndStops)
+{
+    namespace fs = std::filesystem;
+    const TempFolder assets;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folders::Assets())) {
+        const fs::path twin = assets.Path() / entry.path().lexically_relative(Folders::Assets());
+        if (entry.is_directory())
+            fs::create_directory(twin);
+        else if (twin.filename() != "mapitem_0")
+            fs::create_symlink(entry, twin);
+    }
+    Folders::SetAssets(assets.Path());
+    EXPECT_EXIT(playtest::Game(), testing::ExitedWithCode(1), "cannot start.*mapitem_0");
+}
+
+} // namespace
+} // namespace Pelcro

@@ -1,0 +1,89 @@
+#include "data/tables/FactoryTables.h"
+#include "data/tables/TaskTables.h"
+#include "support/TownTest.h"
+#include "town/CDMgr.h"
+
+namespace Pelcro {
+namespace {
+
+using namespace TimerName;
+
+class Timers : public TownTest {
+protected:
+    // Runs until the given number of ticks have passed.
+    void Tick(int count)
+    {
+        const CDItme& probe = CDMgr::AddTimesCD("probe", 0, false);
+        CDMgr::OnTimesCDZero("probe");
+        CDMgr::AddCDLength("probe", count);
+        game->WaitUntil([&] { return probe.m_CD == 0; }, count * 2);
+    }
+
+    // What a start does to the timers so long after the last save.
+    static void ColdStart(int secondsAway)
+    {
+        Player().PlayerLostFocusTime = GameTimeStamp().AddSeconds(-secondsAway);
+        CDMgr::Instance().Init();
+    }
+};
+
+TEST_F(Timers, CountDownUnlessPausedAndStopAtZero)
+{
+    Boot();
+    CDMgr::AddTimesCD("short", 2, false);
+    CDMgr::AddTimesCD("long", 3728, false);
+    CDMgr::AddTimesCD("long", 5, false);
+    CDMgr::AddTimesCD("paused", 9, false).m_Pause = true;
+    CDMgr::AddTimesCD("overdrawn", 9, false);
+    CDMgr::OnCDReduce("overdrawn", 20);
+    Tick(3);
+
+    EXPECT_EQ(CDMgr::GetCDNum("short"), 0);
+    EXPECT_EQ(CDMgr::OnCdText("long"), "01:02:05");
+    EXPECT_EQ(CDMgr::GetCDNum("paused"), 9);
+    EXPECT_EQ(CDMgr::GetCDNum("overdrawn"), 0);
+    EXPECT_EQ(CDMgr::GetCDNum("absent"), CDMgr::kNoTimer);
+    EXPECT_EQ(CDMgr::OnCdText("absent"), "00:00:00");
+}
+
+TEST_F(Timers, TheFactoryProducesOneTickAfterZeroUpToItsLimit)
+{
+    Boot();
+    Observable<int>& store = CurrentTown().plant.storeTotel;
+    store = 0;
+    CDMgr::AddTimesCD(kFactory, 3, false);
+    Tick(3);
+    EXPECT_EQ(store, 0);
+    Tick(1);
+    EXPECT_EQ(store, PlantShopNum_Data::GetPlantShopNum_DataByID(0)->shopNum);
+    EXPECT_EQ(CDMgr::GetCDNum(kFactory), 3);
+
+    store = Constants().plantShopMaxNum - 1;
+    Tick(4);
+    EXPECT_EQ(store, Constants().plantShopMaxNum);
+}
+
+TEST_F(Timers, AColdStartCatchesUpAndRestartsAPausedFactory)
+{
+    Boot();
+    CDMgr::AddTimesCD("runs", 50'000, true);
+    CDMgr::AddTimesCD("ends", 3000, true);
+    CDMgr::AddTimesCD("waits", 5000, false);
+    CDMgr::AddTimesCD(kFactory, 10, false).m_Pause = true;
+    CDMgr::Add_AllCD(1, 10, true, true);
+    CDMgr::Add_AllCD(2, 10, true, false);
+    TaskRandomState& office = CurrentTown().taskRandomState;
+    office.isState = true;
+    office.num = 0;
+    ColdStart(36'000);
+
+    EXPECT_EQ(CDMgr::GetCDNum("runs"), 14'000);
+    EXPECT_EQ(CDMgr::GetCDNum("ends"), 0);
+    EXPECT_EQ(CDMgr::GetCDNum("waits"), 5000);
+    EXPECT_FALSE(CDMgr::GetTimesCD(kFactory)->m_Pause);
+    EXPECT_EQ(Player().AllCD.Keys(), List<int>{2});
+    EXPECT_EQ(office.num, TaskShopPre_Data::GetTaskShopPre_DataByID(1)->num);
+}
+
+} // namespace
+} // namespace Pelcro
