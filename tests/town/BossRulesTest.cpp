@@ -19,6 +19,7 @@ protected:
             Player().MapIndex = 1;
             Player().Level = CurrentMapRow().bossActiveLevel;
         });
+        CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
         CDMgr::OnTimesCDZero(TimerName::kBoss);
     }
 
@@ -51,7 +52,6 @@ TEST_F(BossRules, TheFavourableRateChoosesTheBossOnceTheTimerAllows)
 
     const Boss_Property& second = Boss_Data::BossDataArray[1];
     SetRate(second.likeMin);
-    CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
     CDMgr::AddCDLength(TimerName::kBoss, 5);
     BossAppear();
     EXPECT_FALSE(isBoss);
