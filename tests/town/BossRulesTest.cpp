@@ -38,9 +38,10 @@ protected:
 
     void SendHome()
     {
+        CurrentTown().Boss.Remove(Boss::kKey);
         boss_Obj->Destroy();
-        MapRemoved();
         game->Step();
+        MapRemoved();
     }
 };
 
