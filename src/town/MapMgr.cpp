@@ -13,6 +13,7 @@
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
 #include "panels/hud/Panel_Status.h"
+#include "shops/Shop.h"
 #include "town/DataMgr.h"
 #include "town/MapItem.h"
 #include "town/camera/CameraMgr.h"
@@ -91,10 +92,13 @@ void MapMgr::LoadTown(int mapId)
     town.SetActive(true);
 
     SpriteMgr::CustomerSpritesInit(mapId);
-    if (const auto camera = CameraMgr::Instance().MainCamera->Get<TouchCamera>())
-        camera->SetBoundary(At(kBoundaries, mapId));
+    const Ref<TouchCamera> camera = CameraMgr::Instance().MainCamera->Get<TouchCamera>();
+    camera->SetBoundary(At(kBoundaries, mapId));
     if (!GameMgr::GetCurrentDataMgr())
         throw std::runtime_error("无法获取DataMgr!");
+    // The player left the last town by its far end, where a new one has nothing to see yet.
+    if (m_HasLoadedTown)
+        camera->LookAt(Hub().m_ShopList.front()->Object().WorldPosition());
 
     // Research points travel with the player. They must be here before anything saves or adds to them.
     CurrentTown().ResearchPoints = GetMapdataById(m_RecentMapId)->ResearchPoints;

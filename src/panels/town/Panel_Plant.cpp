@@ -196,8 +196,7 @@ void Panel_Plant::RedTipsShow(PlantTip showType)
 
 void Panel_Plant::OnGuide()
 {
-    m_Guide.Clear();
-    if (TutorialMgr::IsRunning(TutorialSteps::kFactory) && !TutorialMgr::IsDone(TutorialSteps::kFactory)) {
+    if (TutorialMgr::IsRunning(TutorialSteps::kFactory)) {
         m_Guide.Purchase(TutorialSteps::kFactory, {Itme_Obj1->UpgradeBtn(), kUpgradeLine}, [this] {
             m_Guide.LeadOut({close_Btn, kCloseLine});
         });
