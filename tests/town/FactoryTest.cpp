@@ -152,12 +152,10 @@ TEST_F(FactoryTest, ThePanelRecommendsWhatIsLacking)
 
 TEST_F(FactoryTest, HidingThePanelBeforeItsGuideBeginsFreesTheTouches)
 {
-    Boot([] {
-        Player().Tutorial = true;
-        Player().TutorialStepValue = TutorialSteps::kFactory;
-        for (int step = 0; step < TutorialSteps::kFactory; ++step)
-            TutorialMgr::IsDone(step) = true;
-    });
+    Boot();
+    TutorialMgr::IsDone(TutorialSteps::kFactory) = false;
+    TutorialMgr::Instance().m_CurrentTutorialStep = TutorialSteps::kFactory;
+    Player().Tutorial = true;
     UIMgr::ShowPanel<Panel_Plant>();
     EXPECT_TRUE(UIPanelManager::Instance().m_BlockClick);
     UIMgr::HideUI<Panel_Plant>();
