@@ -53,7 +53,7 @@ void DataMgr::Init()
     m_Environment->Init();
     Repeat(0, kDailyItemsPeriod, [this] { UpdateDailyItems(); });
     Repeat(0, kUpgradeHintPeriod, [this] { UpdateDetection(); });
-    // LATER(tutorial): TutorialInit();
+    TutorialInit();
     EarnInit();
     SciensTotalAttInfo();
 }

@@ -36,7 +36,7 @@ REGISTER_COMPONENT(Panel_Dialog);
 void Panel_Dialog::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
-    BIND(fields, m_Block, m_DialogCanvasGroup, DialogRoot_Trans, Dialog_Btn, Confirm_Btn);
+    BIND(fields, m_Block, m_DialogCanvasGroup, DialogRoot_Trans, Dialog_Btn, Confirm_Btn, Surroundings);
     BIND(fields, Dialog_Text, DialogName_Text, NPC_Img, NPC_Skeleton);
 }
 
@@ -69,6 +69,7 @@ void Panel_Dialog::Init(Dialog dialog, bool guide, Action action, bool bySide, i
 {
     StopRoutines();
     m_Block->SetBlocks(!guide);
+    Surroundings->SetActive(!guide);
     Confirm_Btn->SetActive(!guide);
     ConfirmAction = std::move(action);
     m_DialogInfos = std::move(dialog);

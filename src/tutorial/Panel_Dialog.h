@@ -49,7 +49,7 @@ private:
 
     Ref<Image> m_Block;
     Ref<CanvasGroup> m_DialogCanvasGroup;
-    Ref<SceneObject> DialogRoot_Trans, NPC_Skeleton, Confirm_Btn;
+    Ref<SceneObject> DialogRoot_Trans, NPC_Skeleton, Confirm_Btn, Surroundings;
     Ref<Button> Dialog_Btn;
     Ref<Text> Dialog_Text, DialogName_Text;
     Ref<Image> NPC_Img;

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialScript.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
@@ -131,7 +132,8 @@ Routine TutorialScript::FirstCustomer()
 
 Routine TutorialScript::LevelBar()
 {
-    UIMgr::ShowPanel<Panel_Guide>()->Init(UIMgr::GetUI<Panel_Status>()->GetLevelImage(), kHandFromAbove, false, false);
+    const Ref<Button> starAndBar = UIMgr::GetUI<Panel_Status>()->GetLevelImage()->Object().GetInParent<Button>();
+    UIMgr::ShowPanel<Panel_Guide>()->Init(starAndBar, kHandFromAbove, false, false);
     co_await TakeOver();
     co_await Say(kBiscuit, kAboutLevels, true);
     UIMgr::HideUI<Panel_Guide>();

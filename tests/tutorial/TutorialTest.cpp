@@ -1,0 +1,173 @@
+#include "data/save/SaveMgr.h"
+#include "engine/platform/Folders.h"
+#include "foundation/ui/UIMgr.h"
+#include "playtest/Guidance.h"
+#include "playtest/Script.h"
+#include "shops/customers/MapPool.h"
+#include "support/TempFolder.h"
+#include "town/DataMgr.h"
+#include "tutorial/Panel_Dialog.h"
+#include "tutorial/TutorialMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace Pelcro {
+namespace {
+
+using namespace TutorialSteps;
+using playtest::FollowTutorialTo;
+using playtest::Game;
+
+TutorialMgr& Tutorial()
+{
+    return TutorialMgr::Instance();
+}
+
+bool AreTapsBlocked()
+{
+    return UIPanelManager::Instance().m_BlockClick;
+}
+
+// Puts a game that has just booted at a later step, as a save would, with the first shop built.
+void ResumeAt(int step, int level = 1)
+{
+    for (int earlier = 0; earlier < step; ++earlier)
+        TutorialMgr::IsDone(earlier) = true;
+    Player().TutorialStepValue = step;
+    Hub().GetShopDataByIndex(0)->m_LandState = LandState::Open;
+    Tutorial().Init();
+    if (step > kFactory)
+        Tutorial().SaveEnable();
+    Player().Level = level;
+}
+
+void CloseNoticesUntilADialog(Game& game)
+{
+    for (int tries = 0; tries < 60 && !UIMgr::UIOpened<Panel_Dialog>(); ++tries)
+        playtest::CloseFrontPanel(game);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Dialog>());
+}
+
+class Restart : public testing::TestWithParam<int> {};
+
+// The worst moment is the last one: whatever the step has the player buy is bought, and the timed save comes by.
+TEST_P(Restart, ResumesAndCanBeFinished)
+{
+    const TempFolder folder;
+    Folders::SetData(folder.Path());
+    const auto playAndQuit = [step = GetParam()] {
+        Game game;
+        FollowTutorialTo(game, step);
+        // Closing a step begins with clearing this flag, which the opening story does not use.
+        Tutorial().m_OnTutorial = true;
+        const Subscription quitting = Tutorial().m_OnTutorial.Changed().Subscribe([] {
+            SaveMgr::SaveGameData();
+            std::_Exit(0);
+        });
+        FollowTutorialTo(game, step + 1);
+    };
+    ASSERT_EXIT(playAndQuit(), testing::ExitedWithCode(0), "");
+
+    Game game;
+    // The two customers' steps leave no mark, so the ones after them resume a step earlier.
+    const bool followsCustomer = GetParam() == kLevelBar || GetParam() == kGoods;
+    EXPECT_EQ(Tutorial().m_CurrentTutorialStep, GetParam() - (followsCustomer ? 1 : 0));
+    FollowTutorialTo(game, kManager);
+    EXPECT_TRUE(TutorialMgr::IsCanSave());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, Restart, testing::Range(kOpening, kManager));
+
+class Mischief : public testing::TestWithParam<int> {};
+
+TEST_P(Mischief, NeverLeavesThePlayerStuck)
+{
+    Game game({.seed = static_cast<std::uint64_t>(GetParam())});
+    for (int step = kBuildShop; step <= kManager; ++step) {
+        std::istringstream script("monkey 15");
+        std::ostringstream out;
+        RunScript(game, script, "mischief", out);
+        FollowTutorialTo(game, step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, Mischief, testing::Values(1, 2, 3));
+
+TEST(Tutorial, OnlyTheRunningStepsOwnFlagClosesIt)
+{
+    Game game;
+    ResumeAt(kThirdTown);
+    Tutorial().m_OnTutorial = true;
+    for (const int flag : {13, 15, 17}) {
+        TutorialMgr::CheckStep(flag);
+        TutorialMgr::SetStep(flag, true, true);
+    }
+    EXPECT_TRUE(TutorialMgr::IsGuiding(kThirdTown));
+    EXPECT_FALSE(TutorialMgr::CheckStep(15));
+
+    TutorialMgr::SetStep(14, true, true);
+    TutorialMgr::SetStep(14, true, true);
+    EXPECT_EQ(Tutorial().m_CurrentTutorialStep, kActivityAccept);
+    EXPECT_EQ(Player().TutorialStepValue, kActivityAccept);
+    EXPECT_FALSE(Tutorial().m_OnTutorial);
+}
+
+TEST(Tutorial, TownLoadsAndLevelUpsBringAGiftOnlyOnce)
+{
+    Game game;
+    ResumeAt(kSecondTown, Map_Data::GetMap_DataByID(1)->levelLimit);
+    for (const int town : {0, 1}) {
+        Tutorial().Init();
+        GameMgr::ChangeMap(town);
+        game.Wait(1);
+    }
+    CloseNoticesUntilADialog(game);
+    const BigInt before = CurrentTown().Gold;
+    ++Player().Level;
+
+    FollowTutorialTo(game, kThirdTown);
+    game.Wait(3);
+    EXPECT_EQ(CurrentTown().Gold, before + Constants().map2TutorialReward);
+    for (int tap = 0; tap < 20; ++tap) {
+        playtest::CloseFrontPanel(game);
+        EXPECT_FALSE(UIMgr::UIOpened<Panel_Dialog>());
+    }
+    EXPECT_FALSE(Tutorial().m_OnTutorial);
+}
+
+TEST(Tutorial, ALevelGainedDuringTheManagerStepLeavesTapsFree)
+{
+    Game game;
+    ResumeAt(kManager, Constants().managerUnlockLevel);
+    CloseNoticesUntilADialog(game);
+    ++Player().Level;
+    TutorialMgr::Complete(kManager);
+    UIPanelManager::Instance().m_BlockClick = true;
+    game.Wait(0.1);
+    EXPECT_FALSE(AreTapsBlocked());
+}
+
+TEST(Tutorial, TheCustomersStepsCloseWhenNoCustomerComes)
+{
+    Game game;
+    ResumeAt(kFirstCustomer);
+    PrefabPool& customers = *MapPool::Get()->GetPrefabPool(MapPool::kAgent);
+    customers.limitInstances = true;
+    customers.limitAmount = 0;
+    FollowTutorialTo(game, kStation, 60);
+}
+
+TEST(Tutorial, APurchaseThatCannotBePaidForClosesItsStep)
+{
+    Game game;
+    ResumeAt(kGoods);
+    CurrentTown().Gold = 0;
+    FollowTutorialTo(game, kCapacity, 60);
+    EXPECT_EQ(CurrentTown().TrainLevel, 1);
+    FollowTutorialTo(game, kFactory, 60);
+}
+
+} // namespace
+} // namespace Pelcro
