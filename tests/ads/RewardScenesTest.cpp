@@ -8,12 +8,19 @@
 #include "data/tables/OfferTables.h"
 #include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
+#include "panels/rewards/Panel_GameTips_l.h"
+#include "panels/rewards/Panel_Offline.h"
+#include "panels/shop/Panel_Supply.h"
 #include "playtest/Objects.h"
+#include "staff/research/Panel_SciGoOk.h"
 
 namespace Pelcro {
 namespace {
 
 using playtest::Game;
+
+// Far more than the shops earn during a test.
+constexpr int kFortune = 100'000'000;
 
 // One reward that a video can earn.
 struct RewardScene {
@@ -78,6 +85,38 @@ const RewardScene kScenes[] = {
      },
      "Panel_AdsDiamond/WatchVideo_Btn",
      [] { return static_cast<int>(Player().Diamond / (1 + Constants().mAdsItemNum)); }},
+    {"OfflineEarnings",
+     [](Game&) {
+         Player().OfflineAdsTimes = 0;
+         CurrentTown().Gold = 0;
+         UIMgr::ShowPanel<Panel_Offline>({kFortune});
+     },
+     "Panel_Offline/WatchVideo_Btn", [] { return (CurrentTown().Gold / (3 * kFortune)).ToInt(); }, Perk::kOfflineEarnings},
+    {"LevelUpGold",
+     [](Game& game) {
+         Player().Level = std::max<int>(Player().Level, Constants().upGameLevel);
+         Player().LevelupAdsTimes = 0;
+         UIMgr::ShowPanel<Panel_GameTips_l>();
+         game.Wait(6);
+     },
+     "Panel_GameTips_l/Video_Btn", [] { return Player().LevelupAdsTimes.Get(); }, Perk::kLevelUpGold},
+    {"RestockShop",
+     [](Game&) {
+         GetShopdata(1)->m_Inventory = 0;
+         GetShopdata(1)->m_AdsSupplyTimes = 0;
+         UIMgr::ShowPanel<Panel_Supply>()->Init(*GetShopdata(1), {0});
+     },
+     "Panel_Supply/WatchVideo_Btn",
+     [] { return GetShopdata(1)->m_Inventory > 0 ? GetShopdata(1)->m_AdsSupplyTimes.Get() : 0; }, Perk::kRestockShop,
+     "Panel_Supply/AdsFreeWatchVideo_Btn"},
+    {"FinishResearch",
+     [](Game&) {
+         Player().Sciences.GetOrAdd(0, 0);
+         CDMgr::AddTimesCD(TimerName::Research(0), 0, 0, true).m_CD = 3600;
+         UIMgr::ShowPanel<Panel_SciGoOk>()->Init(0);
+     },
+     "Panel_SciGoOk/VD_Btn", [] { return CDMgr::IsRunning(TimerName::Research(0)) ? 0 : 1; }, Perk::kFinishResearch,
+     "Panel_SciGoOk/AdsFreeWatchVideo_Btn"},
 };
 
 class RewardScenes : public AdsTest, public testing::WithParamInterface<RewardScene> {
@@ -89,6 +128,12 @@ protected:
         ClearScreen();
         GetParam().open(*game);
         game->Wait(0.5);
+    }
+
+    void Press(const std::string& button)
+    {
+        game->Tap(button);
+        game->Wait(0.2);
     }
 
     int TimesPaidInTheEnd()
@@ -104,13 +149,13 @@ TEST_P(RewardScenes, PayOnceForAVideoOrThePerkAndNeverOtherwise)
     BootWithShops();
 
     Open();
-    game->Tap(scene.button);
+    Press(scene.button);
     game->Wait(2);
     game->Tap("SponsorCard/Close_Btn");
     EXPECT_EQ(TimesPaidInTheEnd(), 0) << "closed early";
 
     Open();
-    game->Tap(scene.button);
+    Press(scene.button);
     EXPECT_FALSE(IsCardShowing());
     EXPECT_TRUE(Singletons::FindActive<AdWarning>());
     EXPECT_EQ(TimesPaidInTheEnd(), 0) << "no video ready";
@@ -119,7 +164,7 @@ TEST_P(RewardScenes, PayOnceForAVideoOrThePerkAndNeverOtherwise)
     WaitForNextVideo();
     for (const char* network : {"second", "first"}) {
         Open();
-        game->Tap(scene.button);
+        Press(scene.button);
         game->Wait(4);
         EXPECT_EQ(scene.timesPaid(), 0) << "before the video's end";
         EXPECT_EQ(TimesPaidInTheEnd(), 1) << "by a video of the " << network << " network";
@@ -130,7 +175,7 @@ TEST_P(RewardScenes, PayOnceForAVideoOrThePerkAndNeverOtherwise)
     Player().AdsFree = true;
     CDMgr::OnTimesCDZero(cooldown);
     Open();
-    game->Tap(scene.perkButton);
+    Press(scene.perkButton);
     EXPECT_FALSE(IsCardShowing());
     EXPECT_EQ(TimesPaidInTheEnd(), 1) << "by the perk";
     EXPECT_EQ(Player().AdsNumTotal, 2);

@@ -12,6 +12,9 @@ public:
     bool IsRewardLoaded() const { return rewardAD && rewardAD->IsLoaded(); }
     void ShowRewardAD();
 
+    // The game has no interstitials to load.
+    void InitInsertAD() {}
+
 private:
     void LoadVideo() override { InitRewardAD(); }
     void InitRewardAD();

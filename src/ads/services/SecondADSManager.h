@@ -13,6 +13,9 @@ public:
     // False when it has no video to show.
     bool ShowRewardAD();
 
+    // The game has no interstitials to load.
+    void LoadInsertAD() {}
+
     // Keeps an action, which is not the one that a reward runs: see SDKManager.
     void ADDAward(Action award) { actionrewardAction = std::move(award); }
 
