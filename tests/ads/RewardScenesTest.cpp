@@ -117,6 +117,7 @@ const RewardScene kScenes[] = {
      },
      "Panel_SciGoOk/VD_Btn", [] { return CDMgr::IsRunning(TimerName::Research(0)) ? 0 : 1; }, Perk::kFinishResearch,
      "Panel_SciGoOk/AdsFreeWatchVideo_Btn"},
+    // LATER(events): a row each for the lucky wheel (Perk::kLuckyWheel) and the investment (Perk::kInvestment)
 };
 
 class RewardScenes : public AdsTest, public testing::WithParamInterface<RewardScene> {
