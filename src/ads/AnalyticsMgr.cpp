@@ -235,6 +235,7 @@ void AnalyticsMgr::OnGemsChangeAnalytics(bool gain, int count, GemSource source)
     Log::Info(Format("{0}钻石打点:{1}", source, count));
 }
 
+// LATER(tasks): send the next three from the panels, with GemSource::SignIn and DailyChest; then drop this line
 void AnalyticsMgr::OnSignInAnalytics()
 {
     SendTally(EvenType::signtime, Player().LoginRewardTotalCount, "签到次数打点:{0}");
@@ -250,6 +251,7 @@ void AnalyticsMgr::OnActivetask_TimesAnalytics()
     SendTally(EvenType::activetask_times, Player().TaskDayFinishedCount, "活跃度任务完成次数打点:{0}");
 }
 
+// LATER(events): send this and GemSource::Activity at once, and CountVideoReward(AdKind::LuckyWheel); drop this line
 void AnalyticsMgr::OnCompanytask_TimesAnalytics()
 {
     SendTally(EvenType::companytask_times, Player().CompanyTaskFinishedCount, "公司活动完成次数打点:{0}");

@@ -91,7 +91,8 @@ const RewardScene kScenes[] = {
          CurrentTown().Gold = 0;
          UIMgr::ShowPanel<Panel_Offline>({kFortune});
      },
-     "Panel_Offline/WatchVideo_Btn", [] { return (CurrentTown().Gold / (3 * kFortune)).ToInt(); }, Perk::kOfflineEarnings},
+     "Panel_Offline/WatchVideo_Btn", [] { return (CurrentTown().Gold / (3 * kFortune)).ToInt(); },
+     Perk::kOfflineEarnings},
     {"LevelUpGold",
      [](Game& game) {
          Player().Level = std::max<int>(Player().Level, Constants().upGameLevel);
