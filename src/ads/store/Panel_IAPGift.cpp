@@ -14,6 +14,7 @@
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
+#include "staff/managers/Hiring.h"
 #include "town/CDMgr.h"
 #include "town/DataMgr.h"
 
@@ -106,11 +107,8 @@ void Panel_IAPGift::OnCompleted()
 
 void Panel_IAPGift::GrantManager() const
 {
-    if (m_ManagerId < 0)
-        return;
-    ManagerData& manager = *GetManagerData(m_ManagerId);
-    manager.m_Unlocked = true;
-    manager.m_IsStudyNum = std::max<int>(manager.m_IsStudyNum, manager.Row().star);
+    if (m_ManagerId >= 0)
+        EnlistManager(m_ManagerId);
 }
 
 // Moves on to the next gift, and keeps the HUD from doing so as well.

@@ -39,7 +39,7 @@ REGISTER_COMPONENT(Panel_StudyNpc_l);
 void Panel_StudyNpc_l::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
-    BIND(fields, HeadTOP_img, Study_Btn, Rest_Btn, Replace_Btn, Close_Btn, StudyBut_Text, Diam_Text,
+    BIND(fields, HeadTOP_img, Study_Btn, Rest_Btn, Replace_Btn, Close_Btn, Stud_Text, StudyBut_Text, Diam_Text,
          NpcStudyAtrNum_Text, Tips_Text, Diam_Obj, lowBut_Obj, NpcShow_Obj, m_StarBurst);
     BIND_OPTIONAL(fields, StudySalaryNum_Text);
     BIND_ACTION(fields, OnStudyNpcButtonDiam);
@@ -89,6 +89,7 @@ void Panel_StudyNpc_l::ShowManager()
     const bool maxed = stars >= kMaxStars;
 
     StudyBut_Text->SetActive(maxed);
+    Stud_Text->SetActive(!maxed);
     Diam_Obj->SetActive(!maxed);
     m_Price = maxed ? BigInt(manager.m_NpcGold.Get()) : NextStarPrice(id);
     Diam_Text->SetText(GetLongString(m_Price));

@@ -45,7 +45,7 @@ private:
     Ref<UpStarNpc> HeadTOP_img;
     Ref<Button> Study_Btn, Rest_Btn, Replace_Btn, Close_Btn;
     Ref<Text> Diam_Text, NpcStudyAtrNum_Text, StudySalaryNum_Text, Tips_Text;
-    Ref<SceneObject> StudyBut_Text, Diam_Obj, lowBut_Obj, NpcShow_Obj;
+    Ref<SceneObject> Stud_Text, StudyBut_Text, Diam_Obj, lowBut_Obj, NpcShow_Obj;
     Ref<ParticleSystem> m_StarBurst;
 
     int id = kNoId;

@@ -29,7 +29,7 @@ SkillText InWords(NpcSkillType skill, float strength)
     const auto wording = std::ranges::find(kWordings, skill, &Wording::skill);
     if (wording == std::end(kWordings))
         return {};
-    // The service label is shared with the shop panel, and so lacks the colon that the others have.
+    // The service label is shared with the shop panel, and lacks the colon that the others have.
     return {LanguageMgr::GetTranstion(wording->label) + (skill == NpcSkillType::subServeCD ? ":" : ""),
             Format(wording->valueFormat, strength)};
 }
