@@ -16,6 +16,8 @@ public:
         m_Path = name;
     }
 
+    // Takes over one that another process made.
+    explicit TempFolder(std::filesystem::path path) : m_Path(std::move(path)) {}
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 

@@ -36,7 +36,8 @@ TimeSpan LengthOfFrame(std::int64_t frame)
 
 Game::Game(const Options& options)
     : m_Application(Pelcro::kGameTitle), m_Clock(std::make_shared<ManualClock>(DateTime::Parse(options.clock))),
-      m_Seed(options.seed), m_KnownErrors(Log::CaughtCount()), m_KnownMissing(Assets::Missing().size())
+      m_Seed(options.seed), m_Journal(options.journal), m_KnownErrors(Log::CaughtCount()),
+      m_KnownMissing(Assets::Missing().size())
 {
     Log::SetEnabled(false);
     Clock::Use(m_Clock);

@@ -24,6 +24,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::string language = "en";
     std::string clock = "2027-01-04T09:00:00";
+    // Where the bot keeps its journal, if anywhere.
+    std::filesystem::path journal;
     // Begins in free play, as SkipTutorial does.
     bool skipTutorial = false;
     // Runs just before the game starts: the place for a test to put saves or stand-in services.
@@ -60,6 +62,7 @@ public:
     Renderer& OpenWindow(Window::Kind kind) { return m_Application.OpenWindow(kind); }
 
     std::uint64_t Seed() const { return m_Seed; }
+    const std::filesystem::path& JournalFile() const { return m_Journal; }
 
 private:
     // Fails on an error that the engine has caught, or a missing asset.
@@ -68,6 +71,7 @@ private:
     Application m_Application;
     std::shared_ptr<ManualClock> m_Clock;
     std::uint64_t m_Seed;
+    std::filesystem::path m_Journal;
     int m_KnownErrors;
     std::size_t m_KnownMissing;
 };

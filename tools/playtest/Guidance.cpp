@@ -3,13 +3,14 @@
 #include "engine/ui/Button.h"
 #include "foundation/ui/UIMgr.h"
 #include "playtest/Objects.h"
+#include "playtest/Sight.h"
+#include "town/GameMgr.h"
 #include "tutorial/TutorialMgr.h"
 #include "tutorial/guides/GuideCtrl.h"
+#include "tutorial/guides/MapGuide.h"
 #include "tutorial/guides/Panel_Guide.h"
 
 #include <fmt/format.h>
-
-#include <span>
 
 namespace playtest {
 namespace {
@@ -20,45 +21,65 @@ constexpr double kReactionSeconds = 0.5;
 
 bool TapIfReachable(Game& game, const Ref<SceneObject>& object)
 {
-    const auto point = object && object->IsActiveInHierarchy() ? FindTapPoint(*object) : std::nullopt;
+    const auto point = IsLive(object) ? FindTapPoint(*object) : std::nullopt;
     if (point)
         game.Tap(*point);
     return point.has_value();
 }
 
-bool TapButtonNamed(Game& game, std::span<const std::string_view> names)
-{
-    for (const std::string_view name : names)
-        for (const Ref<Button>& button : World::Root().GetAllInChildren<Button>())
-            if (button->Object().Name() == name && button->IsUsable() && TapIfReachable(game, button->Object()))
-                return true;
-    return false;
-}
-
 bool TapGuidedControl(Game& game)
 {
-    return UIMgr::UIOpened<Panel_Guide>() &&
-           TapIfReachable(game, UIMgr::GetUI<Panel_Guide>()->Object().GetInChildren<GuideCtrl>()->Target);
+    if (!UIMgr::UIOpened<Panel_Guide>())
+        return false;
+    const Ref<GuideCtrl> mask = UIMgr::GetUI<Panel_Guide>()->Object().GetInChildren<GuideCtrl>();
+    // A tap in the dark ends a guide that points at something which cannot be had yet.
+    return TapIfReachable(game, IsLive(mask->Target) ? mask->Target : Ref(mask->Object()));
 }
 
-// Closes the frontmost panel.
-bool Dismiss(Game& game)
+bool TapTownGuide(Game& game)
 {
-    constexpr std::string_view kWaysOut[] = {"Close_Btn", "close_Btn", "ConfirmClose_Btn", "Confirm_Btn", "Build_Btn"};
-    return TapButtonNamed(game, kWaysOut);
+    const Ref<MapGuide> guide = GameMgr::GetCurrentMapGuide();
+    return guide && TapIfReachable(game, guide->Object().Find("m_CenterBtn"));
+}
+
+// Every page of a comic has a button of this name.
+bool TurnPage(Game& game)
+{
+    const Ref<SceneObject> comic = OnPanel("Panel_Comic");
+    return comic && std::ranges::any_of(comic->GetAllInChildren<Button>(), [&game](const Ref<Button>& button) {
+               return button->Object().Name() == "m_NextBtn" && TapIfReachable(game, button->Object());
+           });
+}
+
+// The first that the panel shows. One that has no button to close it has only its main button.
+Ref<SceneObject> WayOutOf(SceneObject& panel)
+{
+    constexpr std::string_view kWaysOut[] = {"Skip_Btn",         "Close_Btn",   "close_Btn",   "BtnClose_Btn",
+                                             "ConfirmClose_Btn", "Dismiss_Btn", "Confirm_Btn", "Build_Btn"};
+    for (const std::string_view name : kWaysOut)
+        if (const Ref<SceneObject> button = panel.Find(name); IsLive(button))
+            return button;
+    return nullptr;
 }
 
 } // namespace
 
 bool FollowGuidance(Game& game)
 {
-    constexpr std::string_view kWaysOn[] = {"Dialog_Btn", "Subtitle_Btn", "m_NextBtn", "m_CenterBtn"};
-    return TapGuidedControl(game) || TapButtonNamed(game, kWaysOn);
+    return TapGuidedControl(game) || TapIfReachable(game, OnPanel("Panel_Dialog/Dialog_Btn")) ||
+           TapIfReachable(game, OnPanel("Panel_Comic/Subtitle_Btn")) || TurnPage(game) || TapTownGuide(game);
+}
+
+bool DismissFrontPanel(Game& game)
+{
+    const std::vector<std::string> panels = PanelsOverHud();
+    return std::any_of(panels.rbegin(), panels.rend(),
+                       [&game](const std::string& name) { return TapIfReachable(game, WayOutOf(*OnPanel(name))); });
 }
 
 void CloseFrontPanel(Game& game)
 {
-    Dismiss(game);
+    DismissFrontPanel(game);
     game.Wait(kReactionSeconds);
 }
 
@@ -69,7 +90,7 @@ void FollowTutorialTo(Game& game, int step, double patience)
         if (World::Time() - start > patience)
             throw Failure(fmt::format("the tutorial is stuck at step {}", running.Get()));
         if (!FollowGuidance(game))
-            Dismiss(game);
+            DismissFrontPanel(game);
         const double due = World::Time() + kReactionSeconds;
         game.WaitUntil([&] { return running >= step || World::HasReached(due); }, patience);
     }

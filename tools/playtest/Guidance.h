@@ -8,7 +8,8 @@ namespace playtest {
 // Makes the one tap that is being asked for; false if none is, or it cannot be made yet.
 bool FollowGuidance(Game& game);
 
-// Closes the frontmost panel if it can be closed yet, and waits a moment.
+// Closes the frontmost panel; false if none can be closed yet. The second also waits a moment.
+bool DismissFrontPanel(Game& game);
 void CloseFrontPanel(Game& game);
 
 // Follows all guidance, and closes whatever else comes up, until the tutorial has come to that step.

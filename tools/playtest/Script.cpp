@@ -101,14 +101,17 @@ std::string ListCommands()
     return list;
 }
 
-void RunScript(Game& game, std::istream& script, std::string_view name, std::ostream& out)
+void RunScript(Game& game, std::istream& script, std::string_view name, std::ostream& out, int linesDone)
 {
-    int number = 0;
+    int number = linesDone;
     for (std::string line; std::getline(script, line);) {
         ++number;
         try {
             if (const std::vector<std::string> words = Words(line); !words.empty())
                 RunCommand(game, words, out);
+        } catch (Restart& restart) {
+            restart.line = number;
+            throw;
         } catch (const std::exception& error) {
             throw Failure(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
         }

@@ -35,8 +35,14 @@ public:
 // The forms of all commands, one a line.
 std::string ListCommands();
 
+// What the command `restart` throws. The game can start only once in a process, so it takes another to carry on.
+struct Restart {
+    double secondsAway = 0;
+    int line = 0;
+};
+
 // Runs one command a line. A # that begins a word begins a comment, and double quotes make several words one. A failure
-// is thrown again with the script's name and the line.
-void RunScript(Game& game, std::istream& script, std::string_view name, std::ostream& out);
+// is thrown again with the script's name and the line, counted on from `linesDone`.
+void RunScript(Game& game, std::istream& script, std::string_view name, std::ostream& out, int linesDone = 0);
 
 } // namespace playtest
