@@ -17,6 +17,7 @@ enum class SortingLayer;
 } // namespace engine
 
 namespace Pelcro {
+enum class AiType;
 class AI;
 class AdsEffectController;
 class BuildingEffect;
@@ -32,10 +33,9 @@ class UI_ShopInfo;
 // One plot of a town and the shop that stands on it. Its object's name begins with the shop's id, as in "7_bookshop".
 class Shop : public IPick {
 public:
-    // The answers of CheckShopState, and the walker type that it treats as a supply car.
+    // The answers of CheckShopState.
     static constexpr int kRefuse = 0;
     static constexpr int kAdmit = 2;
-    static constexpr int kSupplyCarType = 3;
 
     int m_ShopId = kNoId;
     int m_ShopIndex = 0; // Its place in the town.
@@ -54,8 +54,7 @@ public:
     Observable<int> m_CustomerInside{0};
     std::deque<Ref<AI>> m_ShoppingQueue; // Being served, in the order they came in.
     int m_ShoppingListCount = 0;         // Units that they have claimed.
-    bool m_SupplyCarInside = false;
-    std::deque<Ref<AI>> m_AiQueue; // Waiting outside for CustomerOut.
+    std::deque<Ref<AI>> m_AiQueue;       // Waiting outside for CustomerOut.
     Signal<> CustomerOut;
     Observable<bool> isPopularityShow{false};
 
@@ -79,7 +78,9 @@ public:
     void Describe(Fields& fields) override;
 
     // Trade (ShopTrade.cpp). Supply answers the units that did not fit.
-    int CheckShopState(int type);
+    int CheckShopState(AiType type);
+    bool SupplyCarInside() const { return m_SupplyCarInside; }
+    void SetSupplyCarInside(bool inside) { m_SupplyCarInside = inside; }
     int Supply(int count);
     void Income(const Decimal& value);
     void CheckGoodsStock();
@@ -87,6 +88,12 @@ public:
     void UpdateManager();
     void UpdateData();
     void OnGoodsLevelUp();
+
+    // For balancing (ShopTrade.cpp): the customers a second that a full shop serves, and a log line of what they pay.
+    float GetBuffValue() const;
+    void ShowEarningOld() const;
+    // UpdateEarning leaves it nothing to do.
+    void UpdateEarningPerPerson() {}
 
     // The plot (ShopPlot.cpp). A negative `exp` is a frown.
     void SmileIncreaseEffect(int exp);
@@ -142,6 +149,7 @@ private:
     void WatchBoosts();
 
     int aiNum = 0; // Turned away for lack of room since somebody last found some.
+    bool m_SupplyCarInside = false;
     float m_Timer = 0;
     int m_MinuteTimer = 0;
     Subscriptions m_tutorialDisposable;

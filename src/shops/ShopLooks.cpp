@@ -1,12 +1,12 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Tween.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/effects/EffectMgr.h"
 #include "shops/Shop.h"
+#include "town/camera/CameraMgr.h"
 
 namespace Pelcro::Shopping {
 namespace {
@@ -72,11 +72,8 @@ void Shop::PlayBuildEffect(bool newShop)
 
 void Shop::CameraEffect(Action callback)
 {
-    const Ref<Camera> camera = Camera::Main();
-    KillTweens(camera);
-    const Tween glide = TweenMove(camera, Sprite_Land->Object().WorldPosition(), kGlideSeconds).OwnedBy(this);
-    if (callback)
-        glide.Then(std::move(callback));
+    const Vec2 middle = Sprite_Land->Object().WorldPosition();
+    CameraMgr::Instance().GlideTo(middle, kGlideSeconds).Then(std::move(callback)).OwnedBy(this);
 }
 
 Routine Shop::Rebuild(bool newShop)

@@ -1,8 +1,10 @@
 #include "ads/AnalyticsMgr.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "panels/shop/UI_ShopInfo.h"
 #include "shops/ManagerBonus.h"
 #include "shops/Shop.h"
+#include "shops/customers/AiData.h"
 #include "town/DataMgr.h"
 
 namespace Pelcro::Shopping {
@@ -13,9 +15,9 @@ constexpr int kFramesPerEarningUpdate = 5;
 
 } // namespace
 
-int Shop::CheckShopState(int type)
+int Shop::CheckShopState(AiType type)
 {
-    if (type == kSupplyCarType) {
+    if (type == AiType::SupplyCar) {
         if (m_SupplyCarInside)
             return kRefuse;
         Log::Info("补货判断");
@@ -128,6 +130,18 @@ void Shop::RunClock()
 void Shop::UpdateEarning()
 {
     m_EarningPerPerson = m_ProductData->GetEarningPerPerson();
+}
+
+float Shop::GetBuffValue() const
+{
+    return (m_CapacityData->m_Capacity + Constants().shopEarningParam1) /
+           (m_ServiceData->m_TimeSpend + Constants().shopEarningParam2);
+}
+
+void Shop::ShowEarningOld() const
+{
+    Log::Info(
+        Format("商店{0}收益(公式):{1}", m_ShopId, m_ProductData->GetEarningPerPerson().ToFloat() * GetBuffValue()));
 }
 
 } // namespace Pelcro::Shopping

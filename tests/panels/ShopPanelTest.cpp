@@ -1,5 +1,7 @@
+#include "ads/store/Panel_DiamondConfirm.h"
 #include "data/tables/OfferTables.h"
 #include "data/tables/StaffTables.h"
+#include "data/tables/TaskTables.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "playtest/Objects.h"
 #include "support/TownTest.h"
 #include "town/CDMgr.h"
+#include "town/rules/NumberRules.h"
 
 namespace Pelcro {
 namespace {
@@ -115,6 +118,7 @@ TEST_F(ShopPanelTest, HidingDuringAGuidesPauseEndsTheClickBlock)
     TutorialMgr& tutorial = TutorialMgr::Instance();
     Player().Tutorial = true;
     tutorial.m_CurrentTutorialStep = TutorialSteps::kCapacity;
+    TutorialMgr::IsDone(TutorialSteps::kCapacity) = false;
     tutorial.m_OnTutorial = true;
     UIMgr::GetUI<Panel_Shop>()->OnGuide();
     ASSERT_TRUE(UIPanelManager::Instance().m_BlockClick);
@@ -143,6 +147,57 @@ TEST_F(ShopPanelTest, RestocksForDiamondsAndByThePerk)
     game->Tap("Supply_Btn");
     EXPECT_TRUE(IsShown("Panel_Supply/AdsFreeCD_Obj"));
     EXPECT_FALSE(FindObject("Panel_Supply/WatchVideo_Btn").Get<Button>()->IsUsable());
+}
+
+TEST_F(ShopPanelTest, TooFewDiamondsBuyNoStockAndBringUpTheStoreOnceItIsOpen)
+{
+    OpenBakery(0, [] { Player().Diamond = Constants().supplyDiamondCost - 1; });
+    game->Tap("Supply_Btn");
+    game->Tap("Panel_Supply/Confirm_Btn");
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_DiamondConfirm>());
+
+    while (!APPStaticFunction::IAPDiamondEntrance())
+        ++Player().Level;
+    Player().Diamond = Constants().supplyDiamondCost - 1;
+    FindObject("Panel_Supply/Confirm_Btn").Get<Button>()->Clicked.Emit();
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_DiamondConfirm>());
+    EXPECT_EQ(Bakery().m_Inventory, 0);
+}
+
+TEST_F(ShopPanelTest, AQuestsHandPointsAtItsButtonUntilThePanelCloses)
+{
+    Boot([] { OpenShops(0, 1); });
+    const std::tuple<TaskType, std::string, std::string> cases[] = {
+        {TaskType::商品升级, "Panel_Shop", "ProductLevelUpBtn"},
+        {TaskType::店长招聘, "Panel_Shop", "NoManager_Btn"},
+        {TaskType::提升火车等级, "Panel_Station", "NumberUpgrade_Btn"},
+        {TaskType::提升火车站等级, "Panel_Station", "RateUpgade_Btn"},
+    };
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    for (const auto& [type, panel, button] : cases) {
+        tutorial.StartQuest(
+            std::ranges::find(TaskText_Data::TaskTextDataArray, type, &TaskText_Property::taskType)->id);
+        game->Wait(1.5);
+        game->Tap("m_CenterBtn");
+        game->Wait(0.5);
+        EXPECT_TRUE(FindObject(panel + "/" + button).Find("Hand")) << button;
+        game->Tap(panel + "/Close_Btn");
+        EXPECT_EQ(tutorial.m_QuestType, TutorialMgr::kNoQuest) << button;
+        game->Wait(Constants().guideHandTime);
+    }
+}
+
+TEST_F(ShopPanelTest, AChangeOfTownUnderThePanelLeavesNothingOfItBehind)
+{
+    OpenBakery(1000000);
+    for (int level = 0; level < 3; ++level)
+        game->Tap("m_Capacity/Upgrade");
+    GoTo(1);
+    game->Wait(3);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_Shop>() || Hub().ShopPanelShowing);
+    GoTo(0);
+    Reopen();
+    EXPECT_EQ(LabelText("m_Capacity/Level"), "LV.4/10");
 }
 
 TEST_F(ShopPanelTest, TheFactoryTakesThePanelsPlaceOnceItIsUnlocked)

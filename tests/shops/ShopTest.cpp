@@ -1,17 +1,21 @@
 #include "shops/Shop.h"
 
+#include "data/tables/OfferTables.h"
 #include "data/tables/StaffTables.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "shops/customers/AiData.h"
+#include "shops/customers/Sale.h"
 #include "support/TownTest.h"
+#include "town/CDMgr.h"
 #include "town/rules/ShopRules.h"
 #include "tutorial/Panel_Dialog.h"
 
 namespace Pelcro {
 namespace {
 
-constexpr int kCustomer = 0;
+constexpr AiType kCustomer = AiType::WaveCustomer;
 
 class ShopTest : public TownTest {
 protected:
@@ -57,11 +61,11 @@ TEST_F(ShopTest, TakesOneCarAtATimeBelowHalfStock)
     Shop& shop = ShopAt(0);
     shop.m_StorageData->m_Storage = 100;
     shop.GetShopData().m_Inventory = 50;
-    EXPECT_EQ(shop.CheckShopState(Shop::kSupplyCarType), Shop::kRefuse);
+    EXPECT_EQ(shop.CheckShopState(AiType::SupplyCar), Shop::kRefuse);
     shop.GetShopData().m_Inventory = 49;
-    EXPECT_EQ(shop.CheckShopState(Shop::kSupplyCarType), Shop::kAdmit);
-    shop.m_SupplyCarInside = true;
-    EXPECT_EQ(shop.CheckShopState(Shop::kSupplyCarType), Shop::kRefuse);
+    EXPECT_EQ(shop.CheckShopState(AiType::SupplyCar), Shop::kAdmit);
+    shop.SetSupplyCarInside(true);
+    EXPECT_EQ(shop.CheckShopState(AiType::SupplyCar), Shop::kRefuse);
 }
 
 TEST_F(ShopTest, ARestockFillsTheStorageAndNeverLowersTheStock)
@@ -99,6 +103,40 @@ TEST_F(ShopTest, EveryUnitCostsTheSumOfTheGoodsOnSale)
     EXPECT_EQ(shop.m_ProductData->SalesCount(), units);
     EXPECT_NEAR(shop.m_ProductData->GetEarningPerPerson().ToDouble(),
                 price * units * (100 + finished.Row().goldTxt) / 100, 0.01);
+}
+
+TEST_F(ShopTest, ACriticalSaleAndTheBoostsMultiplyAndTheShopsBonusNeedsABoost)
+{
+    Boot([] { OpenShops(0, 2); });
+    Shop& shop = ShopAt(0);
+    const Shopping::ShoppingList list{.m_GoodsCount = 1, .m_TotalPrice = 1000};
+    const auto amount = [&] { return RingUp(shop, list).amount.ToFloat(); };
+    const auto factor = [](int id) { return GoldX2_Data::GetGoldX2_DataByID(id)->resultBf; };
+    const float bonus = DataMgr::GetShopBonus();
+    ASSERT_GT(bonus, 0);
+    EXPECT_EQ(amount(), 1000);
+
+    ManagerData& manager = Appoint(shop, NpcSkillType::CritSkill, 0);
+    manager.cur_Crit = 101;
+    const float critical = 10.0f * manager.Row().critDamage;
+    EXPECT_TRUE(RingUp(shop, list).critical);
+    EXPECT_FLOAT_EQ(amount(), critical);
+
+    CDMgr::AddCDLength(TimerName::kVideoBoost, 60);
+    EXPECT_NEAR(amount(), critical * (factor(0) + bonus), 0.01);
+    CDMgr::AddCDLength(TimerName::kDoubleIncome, 60);
+    EXPECT_NEAR(amount(), critical * (factor(1) * factor(0) + bonus), 0.01);
+}
+
+TEST_F(ShopTest, IceCreamStallsLowerThePriceOfLevels)
+{
+    Boot([] { OpenShops(0, 1); });
+    const Shop& shop = ShopAt(0);
+    CurrentTown().Ornamental.m_Icecream = 2;
+    const double share = 1 - CurrentTown().Ornamental.GetBuffValue(OrnamentalType::Icecream);
+    ASSERT_LT(share, 1);
+    EXPECT_NEAR(shop.m_CapacityData->m_LevelUpCost.ToInt(), CapacityPriceAt(0, 0).ToInt() * share, 1);
+    EXPECT_NEAR(shop.m_StorageData->m_LevelUpCost.ToInt(), StoragePriceAt(0, 0).ToInt() * share, 1);
 }
 
 TEST_F(ShopTest, ManagersAndResearchReachTheModels)

@@ -100,6 +100,8 @@ TEST_F(BossRules, TheBossBuysByTheBasketAndIsSavedAsItGoes)
 {
     const Decimal purse(BigInt::Pow(10, 20));
     const Vec2 start = Spawner().GetRandomStartPos();
+    // As an earlier boss leaves it, who faded away at the exit.
+    Spawner().shopVipShow = true;
     const Ref<AI> boss = Restore(Boss(0, purse, 0, false, start.x, start.y));
     Shop& shop = ShopAt(1);
     game->WaitUntil([&] { return boss->IsServedAt(shop); }, 60);

@@ -1,5 +1,6 @@
 #include "foundation/effects/UIAnimation.h"
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "foundation/assets/AssetMgr.h"
@@ -69,6 +70,12 @@ void UIAnimation::ShowFrame(int frame)
 {
     m_curFrame = frame;
     M_Image()->SetSprite(frame < FrameCount() ? SpriteArray[static_cast<size_t>(frame)] : nullptr);
+}
+
+Ref<UIAnimation> MakeUpgradeEffect(Ref<SceneObject> root)
+{
+    const std::string name = "uiupgradeeffect";
+    return Instantiate(AssetMgr::Instance().LoadAsset<Template>(name, name), root).Get<UIAnimation>();
 }
 
 } // namespace Pelcro

@@ -43,4 +43,7 @@ private:
     bool isStatr = false;
 };
 
+// Makes the flash that goes over something that has just been raised.
+Ref<UIAnimation> MakeUpgradeEffect(Ref<SceneObject> root);
+
 } // namespace Pelcro

@@ -7,6 +7,7 @@
 #include "foundation/CCoroutineManager.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/assets/SpriteMgr.h"
+#include "foundation/effects/UIAnimation.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/shop/goods/GoodsSlot.h"
 #include "panels/shop/sections/Capacity.h"

@@ -9,7 +9,6 @@
 #include "foundation/ActionExtension.h"
 #include "foundation/LanguageMgr.h"
 #include "foundation/MusicMgr.h"
-#include "foundation/assets/AssetMgr.h"
 #include "foundation/effects/UIAnimation.h"
 #include "panels/town/Panel_Plant.h"
 #include "town/DataMgr.h"
@@ -162,10 +161,8 @@ void Itme_Obj::Upgrade()
 void Itme_Obj::PlayUpgradeEffects()
 {
     PlaySound(Sounds::kUpgrade);
-    if (!m_StationLevelupEffect) {
-        const TemplatePtr flash = AssetMgr::Instance().LoadAsset<Template>("uiupgradeeffect", "uiupgradeeffect");
-        m_StationLevelupEffect = Instantiate(flash, Details_Text->Object()).Get<UIAnimation>();
-    }
+    if (!m_StationLevelupEffect)
+        m_StationLevelupEffect = MakeUpgradeEffect(Details_Text->Object());
     m_StationLevelupEffect->PlayAnitiom();
     m_AddEffect->Play();
     m_ClickEffect->Play();

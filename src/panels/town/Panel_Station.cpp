@@ -9,7 +9,6 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/Sounds.h"
-#include "foundation/assets/AssetMgr.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/effects/UIAnimation.h"
 #include "shops/customers/AIMgr.h"
@@ -25,7 +24,6 @@ constexpr TextKey kFlowRate{28, 2};
 constexpr TextKey kTrainsADay{28, 4};
 constexpr TextKey kCustomersATrain{28, 6};
 
-constexpr const char* kUpgradeEffect = "uiupgradeeffect";
 constexpr const char* kNoGain = "---";
 // The flow rate is a seventh of the customers that a day's trains could bring.
 constexpr float kFlowPeriodsADay = 7;
@@ -43,12 +41,6 @@ std::string GainText(float gain)
 std::string LevelText(int level, bool isMax)
 {
     return isMax ? "LV.MAX" : Format("LV.{0}", level);
-}
-
-Ref<UIAnimation> MakeUpgradeEffect(Ref<SceneObject> root)
-{
-    return Instantiate(AssetMgr::Instance().LoadAsset<Template>(kUpgradeEffect, kUpgradeEffect), root)
-        .Get<UIAnimation>();
 }
 
 TaskType QuestInHand()

@@ -34,7 +34,7 @@ int BossBaskets()
 void AI::AskForAdmission()
 {
     Shop& shop = *GetShopByNavigationIndex();
-    if (shop.CheckShopState(static_cast<int>(m_AiData.Type)) != Shop::kAdmit) {
+    if (shop.CheckShopState(m_AiData.Type) != Shop::kAdmit) {
         if (!m_AiData.IsCar())
             DataMgr::ESServiceView();
         return FindPath();

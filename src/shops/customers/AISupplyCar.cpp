@@ -160,7 +160,7 @@ void AI::UpdateUnloading()
     Observable<int>& stock = shop.GetShopData().m_Inventory;
     const int load = Load(), room = shop.m_StorageData->m_Storage - stock;
     if (!m_StartShopping) {
-        shop.m_SupplyCarInside = true;
+        shop.SetSupplyCarInside(true);
         return PlanTransfer(std::min(load, room), Hub().m_SupplyOutEfficiency);
     }
     if (load <= 0 || room <= 0)
@@ -179,7 +179,7 @@ void AI::UpdateUnloading()
 void AI::EndUnloading()
 {
     m_CurrentShop->GoodsIncreaseEffect(false);
-    m_CurrentShop->m_SupplyCarInside = false;
+    m_CurrentShop->SetSupplyCarInside(false);
     m_HitPoint->m_SupplyValue = 1;
     m_HitPoint->OnSupply = false;
     m_Fsm.Fire(EVENT_IDLE);

@@ -50,6 +50,9 @@ void AI::InitView()
     UpdateOrder();
 
     m_InView = true;
+    // The last boss went out of sight at the exit, and stayed so.
+    if (m_AiData.IsBoss())
+        m_Spawner->shopVipShow = false;
     m_CharacterImage->SetColor(kWhite.WithAlpha(0));
     m_Shadow->SetColor(kWhite.WithAlpha(0));
     TweenFade(m_CharacterImage, 1, kFadeSeconds);

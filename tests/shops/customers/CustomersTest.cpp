@@ -125,6 +125,33 @@ TEST_F(Customers, ThoseWhoJoinAServingLeaveWithItAndAFullShopTurnsTheRestAway)
     EXPECT_EQ(shop.m_CustomerInside, 0);
 }
 
+TEST_F(Customers, OneWhoIsLetOutEarlyIsNotHurriedByTheShopItHasLeft)
+{
+    BootQuiet({1, 2});
+    ShopAt(1).m_CapacityData->m_Capacity = 2;
+    ShopAt(1).m_ServiceData->m_TimeSpend = ShopAt(2).m_ServiceData->m_TimeSpend = 40;
+    const Ref<AI> slow = Send(kRich);
+    game->WaitUntil([&] { return slow->IsServedAt(ShopAt(1)); }, 60);
+    ShopAt(1).m_ServiceData->m_TimeSpend = 1;
+
+    const Ref<AI> quick = Send(kRich);
+    game->WaitUntil([&] { return quick->IsServedAt(ShopAt(2)); }, 35);
+    WaitFor(slow, STATE_IDLE);
+    game->Wait(2 * Constants().AIshopCD);
+    EXPECT_TRUE(quick->IsServedAt(ShopAt(2)));
+}
+
+TEST_F(Customers, ASpeechBubbleDoesNotOutlastAVisit)
+{
+    BootQuiet({1});
+    ShopAt(1).m_ServiceData->m_TimeSpend = Constants().aiDialogDisableTime + 1;
+    const Ref<AI> customer = Send(kRich);
+    WaitFor(customer, STATE_SHOPPING);
+    customer->HitPoint()->ShowDialog("Hello", true);
+    WaitFor(customer, STATE_IDLE);
+    EXPECT_FALSE(customer->HitPoint()->Object().Find("Dialog_Root")->IsActive());
+}
+
 TEST_F(Customers, LeaveASmileWhenSpentAndTakeOneWhenNotButNeverInTheFirstTown)
 {
     Boot();

@@ -70,6 +70,8 @@ private:
 class GoodsSlotHelp : public GoodsTile {
 public:
     void Init(const GoodsData& data, int id);
+    // It is filled afresh whenever the help opens, and holds on to nothing.
+    void ClearData() {}
 };
 
 } // namespace Pelcro

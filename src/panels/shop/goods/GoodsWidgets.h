@@ -21,6 +21,8 @@ public:
     Ref<SceneObject> m_NormalObj, m_SelectedObj;
     Ref<Text> m_NormalText, m_SelectedText;
 
+    // Every tab is laid out alike, whatever its place.
+    void Init(int /*index*/) {}
     void Describe(Fields& fields) override;
 
 private:

@@ -34,6 +34,8 @@ public:
     void OnBtnHelp(int n);
     void OnClickGoodsLVUpBtn();
     void OnGoodsLevelUp();
+    // The button is refreshed every frame, so there is nothing to set.
+    void SetLevelUpBtn() {}
 
     Ref<Button> UpgradeButton() const { return ProductLevelUpBtn; }
     Ref<Text> InventoryText() const { return Inventory_Text; }

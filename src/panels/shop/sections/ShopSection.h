@@ -19,7 +19,4 @@ protected:
     Subscriptions disposables;
 };
 
-// Makes the flash that goes over something that has just been raised.
-Ref<UIAnimation> MakeUpgradeEffect(Ref<SceneObject> root);
-
 } // namespace Pelcro
