@@ -18,6 +18,7 @@ public:
                       float pitch = 1);
     // The music that is already on is not restarted.
     void PlayMusicBG(std::string_view audioName, bool loop = true);
+    bool HasMusic() const { return defaultBGAudioSource && defaultBGAudioSource->clip; }
     void StopEffect();
 
     void PauseBG() { SetMusicPaused(true); }

@@ -8,8 +8,11 @@ namespace Pelcro {
 void PlayTownMusic()
 {
     constexpr std::string_view kMusicByTown[] = {Sounds::kMeadowMusic, Sounds::kDesertMusic, Sounds::kDesertMusic};
+    MusicMgr& music = MusicMgr::Instance();
     if (const int town = GetCurrentMapId(); town < std::ssize(kMusicByTown))
-        MusicMgr::Instance().PlayMusicBG(At(kMusicByTown, town));
+        music.PlayMusicBG(At(kMusicByTown, town));
+    else if (!music.HasMusic())
+        music.PlayMusicBG(*std::rbegin(kMusicByTown));
 }
 
 } // namespace Pelcro

@@ -1,7 +1,9 @@
 #include "ads/AdWarning.h"
 #include "ads/AdsTest.h"
 #include "ads/AnalyticsMgr.h"
+#include "ads/SDKManager.h"
 #include "ads/VideoController.h"
+#include "ads/services/SocialManager.h"
 #include "ads/videos/Panel_AdvVideoTips.h"
 #include "engine/platform/services/Services.h"
 
@@ -37,7 +39,11 @@ struct DeadNetwork : AdNetwork {
 
 // Keeps each event as "name key=value ...". The test says when it is ready.
 struct RecordingAnalytics : Analytics {
-    void Initialize(const Account&, std::function<void()>) override {}
+    void Initialize(const Account&, std::function<void()> completed) override
+    {
+        if (ready && completed)
+            completed();
+    }
     bool IsInitialized() const override { return ready; }
     void ReportActivation() override {}
     void Send(const AnalyticsEvent& event) override
@@ -148,6 +154,18 @@ TEST_F(Reports, APlayerFromAnEarlierVersionIsReportedOnceAndNoMore)
     ReportLater(AnalyticsMgr::OnSignInAnalytics);
     game->Wait(1);
     EXPECT_THAT(first->Take(), ElementsAre("老玩家 老玩家=1"));
+}
+
+TEST_F(Reports, TheEventBusDropsTheEventThatWakesItsService)
+{
+    first->ready = true;
+    BootWithShops();
+    SocialManager::Instance();
+    game->Step();
+    first->Take();
+    SDKManager::SendEvent("share", "early");
+    SDKManager::SendEvent("share", "late");
+    EXPECT_THAT(first->Take(), ElementsAre("share share=late"));
 }
 
 TEST_F(Reports, NumberedEventsKeepToTheirOwnRuns)

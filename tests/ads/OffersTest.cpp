@@ -50,6 +50,7 @@ TEST_F(Offers, AClaimedGiftAdvancesOnceAndNeverLowersStars)
     EXPECT_TRUE(UIMgr::UIOpened<IAPGiftReward>());
     EXPECT_EQ(Player().Diamond, diamonds + FirstGift().diamond);
     EXPECT_EQ(manager.m_IsStudyNum, kMaxStars);
+    EXPECT_FALSE(playtest::FindObject("Panel_Menu/IAPGift_Btn").IsActive()) << "it would open the next gift";
     EXPECT_NEAR(CDMgr::GetCDNum(TimerName::kGiftCooldown), FirstGift().timeCon, 1);
 
     // A player who is ready for the next gift gets that one, and not the one after.

@@ -1,9 +1,16 @@
 #include "panels/HudTest.h"
 
 #include "data/tables/OfferTables.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Network.h"
+#include "foundation/Sounds.h"
+#include "panels/hud/Panel_Evaluate.h"
 #include "panels/hud/Panel_GameCareer.h"
 #include "panels/hud/Panel_Menu.h"
 #include "town/world/Ornamental.h"
+
+#include <fstream>
 
 namespace Pelcro {
 namespace {
@@ -139,6 +146,37 @@ TEST_F(Hud, SettingsCountOnlyOnceConfirmed)
         EXPECT_EQ(Player().Setting.Music, music);
     }
     EXPECT_TRUE(Player().Setting.Sound);
+}
+
+TEST_F(Hud, TheRatingPromptOpensTheStorePageOnlyIfThereIsOne)
+{
+    static std::vector<std::string> opened;
+    Network::SetWebPageOpener([](const std::string& address) { return opened.push_back(address), true; });
+    for (const char* settings : {"", "store_address = https://example.org/game"}) {
+        std::ofstream(Folders::Data() / "settings.conf") << settings;
+        UIMgr::ShowPanel<Panel_Evaluate>();
+        game->Tap("Panel_Evaluate/Confirm_Btn");
+        EXPECT_FALSE(UIMgr::UIOpened<Panel_Evaluate>());
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/game"});
+}
+
+using TownMusic = TownTest;
+
+TEST_F(TownMusic, TheLastTownKeepsWhatIsPlayingButIsNeverSilent)
+{
+    static std::string playing;
+    struct Speaker : AudioBackend {
+        void PlayStream(Owner, const AudioClipPtr& clip, float, bool) override { playing = clip->Name(); }
+    };
+    Boot([] {
+        Audio::Use(std::make_unique<Speaker>());
+        Player().MapIndex = 3;
+    });
+    EXPECT_EQ(playing, Sounds::kDesertMusic);
+    GoTo(0);
+    GoTo(3);
+    EXPECT_EQ(playing, Sounds::kMeadowMusic);
 }
 
 } // namespace

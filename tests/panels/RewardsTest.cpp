@@ -184,5 +184,14 @@ TEST_F(DayReport, IsRebuiltAtEveryShowAndLeavesNothingSpinning)
     EXPECT_EQ(gloom.Position().y, height);
 }
 
+TEST_F(DayReport, CountsDownToABossOnlyOnceBossesCome)
+{
+    UIMgr::ShowPanel<Panel_EndOfDay>({.Date = 1});
+    EXPECT_EQ(Label("Panel_EndOfDay/BossCD_Text"), "");
+    CDMgr::AddTimesCD(TimerName::kBoss, 125, false).m_Pause = true;
+    game->Step();
+    EXPECT_TRUE(Label("Panel_EndOfDay/BossCD_Text").find("00:02:05") != std::string::npos);
+}
+
 } // namespace
 } // namespace Pelcro

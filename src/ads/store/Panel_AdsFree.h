@@ -5,7 +5,6 @@
 namespace engine {
 class Button;
 class ScrollView;
-
 } // namespace engine
 
 namespace Pelcro {

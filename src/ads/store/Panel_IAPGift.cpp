@@ -95,7 +95,8 @@ void Panel_IAPGift::OnHide()
 void Panel_IAPGift::OnCompleted()
 {
     m_Buy = true;
-    GrantManager();
+    if (m_ManagerId >= 0)
+        EnlistManager(m_ManagerId);
     Hub().GainDiamond(m_DiamondReward);
     Hub().GainGold(m_GoldReward);
     CurrentTown().ResearchPoints += m_TechReward;
@@ -103,12 +104,6 @@ void Panel_IAPGift::OnCompleted()
     ReportOfferTaken(m_IAPProductId);
     EndOffer();
     Close();
-}
-
-void Panel_IAPGift::GrantManager() const
-{
-    if (m_ManagerId >= 0)
-        EnlistManager(m_ManagerId);
 }
 
 // Moves on to the next gift, and keeps the HUD from doing so as well.

@@ -24,7 +24,6 @@ private:
     void OnHide() override;
     void FillIn();
     void OnCompleted();
-    void GrantManager() const;
     static void EndOffer();
 
     Ref<GiftManagerView> m_Manager;

@@ -36,9 +36,9 @@ void Panel_AdsDiamond::OnShow()
 
 void Panel_AdsDiamond::OnRewardVideoClick()
 {
-    const auto withBonus = Guarded([this] { Reward(Constants().mAdsItemNum); });
+    const Action withBonus = Guarded([this] { Reward(Constants().mAdsItemNum); });
     if (Player().AdsFree)
-        Reward(Constants().mAdsItemNum);
+        withBonus();
     else
         PlayVideoOrWarn(this, RewardSceneID::钻石雕像, withBonus);
 }

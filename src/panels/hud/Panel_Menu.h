@@ -44,7 +44,7 @@ public:
     void AdvTwoAnimh();
     void CheckIAPGift();
     // The gift panel has moved on to the next gift, so the check must not.
-    void EndGiftOffer() { m_IAPGiftEnabled = false; }
+    void EndGiftOffer();
 
     // Dots and tips (Panel_MenuMarks.cpp). RedDotInfo refreshes them all, and calls the boss when he is due.
     void RedDotInfo();

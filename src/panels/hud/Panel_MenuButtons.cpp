@@ -33,6 +33,8 @@ void Open()
     UIMgr::ShowPanel<Panel>();
 }
 
+void OpenNothing() {}
+
 void OpenLastReport()
 {
     UIMgr::ShowPanel<Panel_EndOfDay>({.Date = CurrentTown().Date - 1, .Analytics = true}, UIMgr::OverHud());
@@ -71,8 +73,7 @@ void Panel_Menu::BindFeatureButtons()
     OnTap(Map_Btn, [] { UIMgr::ShowPanel<Panel_Map_l>({.m_Unlock = false}); });
     OnTap(Ornamental_Btn, Open<Panel_Ornamental>, opens.ornamentalUnlockLevel);
     OnTap(GetManager_Btn, Open<Panel_ShopNpcShow>, opens.managerUnlockLevel);
-    OnTap(
-        ManagerRest_Btn, [] {}, opens.managerUnlockLevel);
+    OnTap(ManagerRest_Btn, OpenNothing, opens.managerUnlockLevel);
     OnTap(Achievement_Btn, Open<Panel_GameCareer>, opens.achievementUnlockLevel);
     OnTap(DailySettlement_Btn, OpenLastReport);
     OnTap(Setting_Btn, Open<Panel_Setting>);

@@ -280,6 +280,12 @@ void Panel_Menu::CheckIAPGift()
     IAPGift_Btn->SetActive(m_IAPGiftEnabled);
 }
 
+void Panel_Menu::EndGiftOffer()
+{
+    m_IAPGiftEnabled = false;
+    IAPGift_Btn->SetActive(false);
+}
+
 // Starts or ends an offer when it is time, and says whether one stands.
 bool Panel_Menu::AdvanceGiftOffer()
 {

@@ -217,7 +217,8 @@ void Panel_EndOfDay::ShowBossLine()
         return;
     if (!isHere) {
         const std::string wait = ":<color=#54A249>" + CDMgr::OnCdText(TimerName::kBoss) + "</color>";
-        BossCD_Text->SetText(LanguageMgr::GetTranstion(kBossComesIn, wait));
+        // Until the bosses begin to come there is no timer, and no visit to promise.
+        BossCD_Text->SetText(CDMgr::GetTimesCD(TimerName::kBoss) ? LanguageMgr::GetTranstion(kBossComesIn, wait) : "");
     } else if (APPStaticFunction::bossId != kNoId) {
         ShowBoss(APPStaticFunction::bossId);
         BossCD_Text->SetText(LanguageMgr::GetTranstion(kBossIsHere));

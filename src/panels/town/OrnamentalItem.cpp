@@ -1,7 +1,6 @@
 #include "panels/town/OrnamentalItem.h"
 
 #include "ads/AnalyticsMgr.h"
-#include "ads/store/Panel_DiamondConfirm.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,6 +9,7 @@
 #include "foundation/MusicMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/town/Panel_Ornamental.h"
+#include "staff/PriceOffer.h"
 #include "town/DataMgr.h"
 #include "town/rules/NumberRules.h"
 #include "town/world/Ornamental.h"
@@ -21,15 +21,12 @@ constexpr std::string_view kAffordablePrice = "<color=#C06124>{0}</color>";
 constexpr std::string_view kPriceToTopUpFor = "<color=red>{0}</color>";
 constexpr std::string_view kPriceOutOfReach = "<color=#5C757D>{0}</color>";
 
-bool PayDiamonds(int price)
+bool PayAndReportDiamonds(int price)
 {
-    if (Hub().UseDiamond(price, true)) {
-        ReportLater(AnalyticsMgr::OnGemsChangeAnalytics, false, price, GemSource::Ornament);
-        return true;
-    }
-    if (APPStaticFunction::IAPDiamondEntrance())
-        UIMgr::ShowPanel<Panel_DiamondConfirm>({.m_DiamondReqired = price});
-    return false;
+    if (!PayDiamonds(price))
+        return false;
+    ReportLater(AnalyticsMgr::OnGemsChangeAnalytics, false, price, GemSource::Ornament);
+    return true;
 }
 
 bool PayResearch(int price)
@@ -44,7 +41,7 @@ bool Pay(Currency currency, const BigInt& price)
 {
     switch (currency) {
     case Currency::Gold: return Hub().UseGold(price, true);
-    case Currency::Diamond: return PayDiamonds(price.ToInt());
+    case Currency::Diamond: return PayAndReportDiamonds(price.ToInt());
     case Currency::Research: return PayResearch(price.ToInt());
     default: return false;
     }
