@@ -27,4 +27,15 @@ foreach(scenario ${scenarios})
     file(STRINGS ${scenario} long REGEX "^# long$")
     string(REPLACE "# " "" long "${long}")
     set_tests_properties(Scenario.${name} PROPERTIES LABELS "scenario;${long}")
+
+    # The tours of the panels also check that the Chinese texts fit their boxes.
+    if(name MATCHES "^panels-")
+        foreach(language zh-CN zh-TW)
+            set(pictures ${PROJECT_BINARY_DIR}/scenarios/${language})
+            file(MAKE_DIRECTORY ${pictures})
+            add_test(NAME Scenario.${name}.${language} COMMAND playtest --lang ${language} ${scenario}
+                     WORKING_DIRECTORY ${pictures})
+            set_tests_properties(Scenario.${name}.${language} PROPERTIES LABELS "scenario;long")
+        endforeach()
+    endif()
 endforeach()

@@ -44,7 +44,7 @@ class Town(NamedTuple):
 # key, name, blurb, then the shops from the station to the exit: key, English, Chinese, emblem, looks.
 _TOWNS = [
     ("meadow", Text("Acorn Meadow", "橡果草甸"),
-     Text("A sleepy halt under an old oak, where the line begins.", "老橡树下打着盹的小站，铁路从这里启程。"), [
+     Text("A sleepy halt under an old oak, where the line begins.", "老橡树下的小站，铁路从这里启程。"), [
          ("bakery", "Bakery", "面包房", "bread", 4),
          ("tea_house", "Tea House", "茶馆", "teapot", 4),
          ("greengrocer", "Greengrocer", "果蔬店", "carrot", 4),
@@ -55,7 +55,7 @@ _TOWNS = [
          ("bookshop", "Bookshop", "书店", "books", 4),
      ]),
     ("oasis", Text("Palm Oasis", "棕榈绿洲"),
-     Text("Cool water, warm spices and a bazaar waiting to wake.", "泉水清凉，香料温暖，集市正等着被唤醒。"), [
+     Text("Cool water, warm spices and a bazaar waiting to wake.", "泉水清，香料暖，集市正等你唤醒。"), [
          ("juice_bar", "Juice Bar", "果汁吧", "tropical-drink", 4),
          ("spice_stall", "Spice Stall", "香料摊", "hot-pepper", 4),
          ("pottery", "Pottery", "陶器坊", "amphora", 4),

@@ -63,6 +63,7 @@ def _staff(pack):
         pack.picture("headmax", name, portrait(figure, PRESENT))
         skeletons.add(pack, name, name, figure, 1, 4 + number % 4 * 0.4)
     for number, figure in wardrobe.SPEAKERS.items():
+        pack.picture("headmin", f"body{number}", badge(figure))
         pack.picture("normaldialog", f"normaldialog_{number - FIRST_SPEAKER}", portrait(figure, PRESENT))
 
 
