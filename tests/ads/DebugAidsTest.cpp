@@ -2,8 +2,8 @@
 #include "ads/debug/AdMediationTest.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/input/Input.h"
-#include "foundation/assets/AssetMgr.h"
 #include "foundation/LanguageMgr.h"
+#include "foundation/assets/AssetMgr.h"
 #include "foundation/device/CNetStatusLister.h"
 #include "foundation/device/NotificationIOS.h"
 #include "playtest/Labels.h"
@@ -76,9 +76,8 @@ TEST_F(DeviceServices, TheNetworkWatcherSaysOfflineWithoutAHost)
 {
     BootWithShops();
     bool failed = false;
-    const int listener = Log::AddListener([&](Log::Kind, std::string_view line) {
-        failed |= line.starts_with("the connection check failed");
-    });
+    const int listener = Log::AddListener(
+        [&](Log::Kind, std::string_view line) { failed |= line.starts_with("the connection check failed"); });
     Log::SetEnabled(true);
     CNetStatusLister::Instance().Init(0.5f);
     game->WaitUntil([&] { return failed; }, 600);

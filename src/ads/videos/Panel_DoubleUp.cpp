@@ -27,7 +27,7 @@ REGISTER_COMPONENT(Panel_DoubleUp);
 void Panel_DoubleUp::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
-    BIND(fields, TimeLast_Text, WatchVideo_Btn, AdsIcon_Img, Close_Btn, m_Offer);
+    BIND(fields, TimeLast_Text, WatchVideo_Btn, WatchVideo_Text, AdsIcon_Img, Close_Btn, m_Offer);
 }
 
 void Panel_DoubleUp::OnInit()
@@ -35,6 +35,10 @@ void Panel_DoubleUp::OnInit()
     TimeLast_Text->SetText(LanguageMgr::GetTranstion(kLastsSeconds, DoubleIncome().rate));
     // This offer has no perk row of its own, and borrows one for the strip's looks.
     m_Offer->Init({.perk = Perk::kEfficientService, .icon = AdsIcon_Img});
+    Watch(Player().AdsFree, [this](bool skipsVideo) {
+        if (skipsVideo)
+            WatchVideo_Text->SetText(LanguageMgr::GetTranstion(VideoOffer::kClaimCaption));
+    });
     Listen(WatchVideo_Btn->Clicked, [this] { OnRewardVideoClick(); });
     Listen(Close_Btn->Clicked, [this] {
         Cancel();

@@ -25,7 +25,7 @@ private:
     void Reward();
     static void Cancel();
 
-    Ref<Text> TimeLast_Text;
+    Ref<Text> TimeLast_Text, WatchVideo_Text;
     Ref<Image> AdsIcon_Img;
     Ref<Button> WatchVideo_Btn, Close_Btn;
     Ref<VideoOffer> m_Offer;
