@@ -203,7 +203,8 @@ TEST_F(SaveFiles, AFullyPopulatedPlayerSurvivesMemberForMember)
     ASSERT_TRUE(PlayerDataMgr::SaveData());
     const Listing saved = ListPlayer();
 
-    EXPECT_EQ(Restart(), "");
+    // Not by a restart, which would repair these values.
+    PlayerDataMgr::PlayerData = SerializHelp::DeserializeFileToObj<PlayerData>(m_Data);
     const Listing loaded = ListPlayer();
     ASSERT_GT(saved.size(), 500u);
     ASSERT_EQ(loaded.size(), saved.size());
@@ -284,9 +285,7 @@ TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn)
     SaveWithGold(77);
     const std::string whole = *Files::Read(m_Data);
     const std::string companion = *Files::Read(m_Companion);
-    Player().achievementDicLv.Add(nullptr);
-    SaveWithGold(77);
-    const List<std::string> damaged = {"", whole.substr(0, whole.size() / 2), companion, *Files::Read(m_Data)};
+    const List<std::string> damaged = {"", whole.substr(0, whole.size() / 2), companion};
 
     for (const std::string& bytes : damaged) {
         Write(m_Data, bytes);
@@ -310,21 +309,49 @@ TEST_F(SaveFiles, AnUnreadableSaveThatCannotBeMovedStopsTheGame)
     EXPECT_FALSE(fs::exists(m_Companion));
 }
 
+TEST_F(SaveFiles, ASaveThatMakesNoSenseIsRepairedOnceAndItsOriginalKept)
+{
+    Player().Level = 99;
+    Player().MapDatas.Remove(1);
+    CurrentTown().Shops.Remove(1);
+    Player().achievementDicLv.Add(nullptr);
+    SaveWithGold(77);
+    const auto original = Files::Read(m_Data);
+    m_Clock->Advance(TimeSpan::FromHours(1));
+
+    const auto startReadOnly = [this] {
+        const ReadOnlyFolder readOnly(m_Folder.Path());
+        PlayerDataMgr::InitPlayerData();
+    };
+    EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(EXIT_FAILURE), "no copy of it can be kept");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+
+    EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-1"));
+    EXPECT_TRUE(Files::Read(m_Data.string() + ".damaged-1") == original);
+    EXPECT_EQ(Restart(), "");
+    EXPECT_EQ(Player().Level, 3);
+    EXPECT_EQ(Player().MapDatas.Count(), kTownCount);
+    EXPECT_TRUE(GetShopdata(1));
+    EXPECT_TRUE(Player().achievementDicLv.empty());
+    EXPECT_EQ(CurrentTown().Gold, 77);
+    EXPECT_EQ(Player().PlayerLostFocusTime, kStart);
+}
+
 TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
 {
     SaveWithGold(77);
     const std::string whole = *Files::Read(m_Data);
-    const fs::path kept = m_Data.string() + ".unreadable-1";
-    int refused = 0;
+    int setAside = 0;
     for (size_t at = 0; at < whole.size(); at += whole.size() / 80) {
         std::string bytes = whole;
         bytes[at] = static_cast<char>(bytes[at] ^ (1 << at % 8));
         Write(m_Data, bytes);
-        const bool wasRefused = !Restart().empty();
-        EXPECT_TRUE(Files::Read(wasRefused ? kept : m_Data) == bytes) << at;
-        refused += fs::remove(kept);
+        const std::string said = Restart();
+        const fs::path kept = m_Data.string() + (said.find("repaired") == said.npos ? ".unreadable-1" : ".damaged-1");
+        EXPECT_TRUE(Files::Read(said.empty() ? m_Data : kept) == bytes) << at;
+        setAside += fs::remove(kept);
     }
-    EXPECT_GT(refused, 0);
+    EXPECT_GT(setAside, 0);
 }
 
 TEST_F(SaveFiles, PlaySavesEveryThreeMinutesAndOnLosingFocusAfterTheOpening)

@@ -50,6 +50,10 @@ void UseSmallTables()
     Shop1_Goods_Data::Shop1_GoodsDataArray = TwoSlots();
     GoodsDataInit();
 
+    for (List<Ornamentals>* table : {&Ornamental0_Data::Ornamental0DataArray, &Ornamental1_Data::Ornamental1DataArray,
+                                     &Ornamental2_Data::Ornamental2DataArray, &Ornamental3_Data::Ornamental3DataArray})
+        *table = List<Ornamentals>(kOrnamentKinds);
+
     Direct_Data::DirectDataArray = {{.id = 0}, {.id = 1}};
     Science_Data::ScienceDataArray.clear();
 }

@@ -51,10 +51,9 @@ void FillTowns(PlayerData& player)
 
 void CapLevelAtNextTown(PlayerData& player)
 {
-    const int nextTown = player.MapIndex + 1;
-    if (nextTown >= Map_Data::MapDataArray.Count())
+    if (player.MapIndex < 0 || player.MapIndex >= Map_Data::MapDataArray.Count() - 1)
         return;
-    const int limit = Map_Data::GetMap_DataByID(nextTown)->levelLimit;
+    const int limit = Map_Data::GetMap_DataByID(player.MapIndex + 1)->levelLimit;
     if (player.Level > limit) {
         player.Level = limit;
         player.Smile = 0;

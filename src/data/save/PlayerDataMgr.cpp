@@ -3,9 +3,11 @@
 #include "data/Player.h"
 #include "data/StartUpFailure.h"
 #include "data/save/DiffGameVersion.h"
+#include "data/save/SaveRepair.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/EncryptHelp.h"
 #include "foundation/SerializHelp.h"
@@ -24,36 +26,35 @@ bool IsFree(const fs::path& file)
     return fs::symlink_status(file, ignored).type() == fs::file_type::not_found;
 }
 
+// A name beside a file that nothing has yet: "PlayerData.data.unreadable-1". Empty if there is none to be had.
+fs::path SpareName(const fs::path& file, std::string_view reason)
+{
+    constexpr int kMostKept = 10'000;
+    for (int number = 1; number <= kMostKept; ++number)
+        if (const fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number); IsFree(name))
+            return name;
+    return {};
+}
+
 // An unreadable save may yet be rescued, so it is kept under another name.
 void MoveAside(const fs::path& file)
 {
-    constexpr int kMostKept = 10'000;
-    for (int number = 1; number <= kMostKept; ++number) {
-        const fs::path kept = fmt::format("{}.unreadable-{}", file.string(), number);
-        if (!IsFree(kept))
-            continue;
-        std::error_code error;
-        fs::rename(file, kept, error);
-        if (error)
-            break;
-        Log::Report(fmt::format("The save cannot be read. It is kept as {}, and a new game begins.", kept.string()));
-        return;
-    }
-    StopStartUp(fmt::format("The save {} can be neither read nor moved aside.", file.string()));
+    const fs::path kept = SpareName(file, "unreadable");
+    std::error_code error;
+    fs::rename(file, kept, error);
+    if (error)
+        StopStartUp(fmt::format("The save {} can be neither read nor moved aside.", file.string()));
+    Log::Report(fmt::format("The save cannot be read. It is kept as {}, and a new game begins.", kept.string()));
 }
 
-// The records that are held by pointer are never null, whatever a file says.
-template <class Record>
-bool HasNull(const OrderedMap<int, std::shared_ptr<Record>>& records)
+// A repair is a guess, so the file that needed it is kept as it was.
+void CopyAside(const fs::path& file)
 {
-    return std::ranges::any_of(records, [](const auto& entry) { return !entry.second; });
-}
-
-bool IsWhole(const PlayerData& player)
-{
-    return !player.achievementDicLv.Contains(nullptr) && !HasNull(player.isTaskDayID) &&
-           !HasNull(player.playerTaskRandomDic) &&
-           std::ranges::none_of(player.MapDatas, [](const auto& town) { return HasNull(town.second.Activitys); });
+    const fs::path kept = SpareName(file, "damaged");
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (kept.empty() || !bytes || Files::Replace(kept, *bytes))
+        StopStartUp(fmt::format("The save {} is damaged, and no copy of it can be kept.", file.string()));
+    Log::Report(fmt::format("The save was damaged and has been repaired. The original is kept as {}.", kept.string()));
 }
 
 // The companion comes second, so that it never vouches for a data file that was not written.
@@ -74,6 +75,22 @@ bool WriteFiles()
         Log::Report(fmt::format("The game is saved, but the file could not be read back: {}", error.what()));
     }
     return false;
+}
+
+// Brings the loaded player up to date, and answers whether the companion names another version.
+bool Upgrade()
+{
+    const auto companion =
+        SerializHelp::DeserializeFileToObj<MD5_File_Data>(FilePath_PlayerData::PlayerData_MD5_FilePath());
+    if (!companion) {
+        Log::Error("校验MD5错误！");
+        DiffGameVersion::FillMissingMembers(Player());
+        return false;
+    }
+    if (companion->GameVersion == BuildSettings::Version())
+        return false;
+    DiffGameVersion::HandleDiffGameVersion(Player(), companion->GameVersion);
+    return true;
 }
 
 } // namespace
@@ -104,27 +121,21 @@ void PlayerDataMgr::InitPlayerData()
         return;
     }
 
-    auto loaded = SerializHelp::DeserializeFileToObj<Pelcro::PlayerData>(file);
-    if (!loaded || !IsWhole(*loaded)) {
+    PlayerData = SerializHelp::DeserializeFileToObj<Pelcro::PlayerData>(file);
+    if (!PlayerData) {
         Log::Error("读取玩家数据失败！创建新的玩家数据！");
         MoveAside(file);
         CreateNewData();
         return;
     }
-    PlayerData = std::move(loaded);
 
-    const auto companion =
-        SerializHelp::DeserializeFileToObj<MD5_File_Data>(FilePath_PlayerData::PlayerData_MD5_FilePath());
-    if (!companion) {
-        Log::Error("校验MD5错误！");
-        DiffGameVersion::FillMissingMembers(Player());
-        return;
-    }
-    if (companion->GameVersion != BuildSettings::Version()) {
-        DiffGameVersion::HandleDiffGameVersion(Player(), companion->GameVersion);
-        // Not SaveData: the timers have yet to catch up from the time that it would stamp over.
+    const bool upgraded = Upgrade();
+    const bool repaired = RepairSave(Player());
+    if (repaired)
+        CopyAside(file);
+    // Not SaveData: the timers have yet to catch up from the time that it would stamp over.
+    if (upgraded || repaired)
         WriteFiles();
-    }
     Log::Info("读取玩家存档成功！");
 }
 

@@ -1,9 +1,11 @@
 #include "engine/audio/MixerBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Descriptor.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +43,36 @@ std::vector<Frame> Resample(const Mix_Chunk& chunk, float pitch)
     for (size_t index = 0; static_cast<double>(index) * pitch < static_cast<double>(count); ++index)
         result.push_back(frames[static_cast<size_t>(static_cast<double>(index) * pitch)]);
     return result;
+}
+
+// While it lives, standard error goes nowhere. The system's sound libraries write there of every device that they
+// try and fail to open, and a machine without a sound card is no error of ours.
+class Hush {
+public:
+    Hush()
+    {
+        if (const Descriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC)); nowhere && m_Kept)
+            dup2(nowhere.Number(), STDERR_FILENO);
+    }
+    ~Hush()
+    {
+        if (m_Kept)
+            dup2(m_Kept.Number(), STDERR_FILENO);
+    }
+
+private:
+    Descriptor m_Kept{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
+
+bool OpenDevice()
+{
+    const Hush hush;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, std::tuple_size_v<Frame>, kBufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 class MixerBackend : public AudioBackend {
@@ -151,16 +183,12 @@ private:
 
 std::unique_ptr<AudioBackend> OpenMixerBackend()
 {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver &&
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, std::tuple_size_v<Frame>, kBufferFrames, nullptr, 0) == 0) {
-        Mix_AllocateChannels(kVoices);
-        return std::make_unique<MixerBackend>();
+    if (!OpenDevice()) {
+        Log::Info(std::string("no sound: ") + SDL_GetError());
+        return nullptr;
     }
-    Log::Info(std::string("no sound: ") + SDL_GetError());
-    if (hasDriver)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    Mix_AllocateChannels(kVoices);
+    return std::make_unique<MixerBackend>();
 }
 
 } // namespace engine

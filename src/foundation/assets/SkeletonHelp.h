@@ -24,6 +24,8 @@ public:
 
     void SkeletonHelpPlay();
     void LoadSkeletonDataAssetInAssetBundle();
+    // Without bundles there are no figures to load.
+    void LoadSkeletonDataAssetInEditor() {}
 
     // The usual way to use it: puts a figure on an object that has a skeleton graphic, and starts an animation.
     static SkeletonGraphic& Show(Target target, std::string bundle, std::string animation, bool loop = true,

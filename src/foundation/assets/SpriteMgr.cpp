@@ -33,7 +33,6 @@ constexpr std::string_view kNpcAnimals = "npcanimal";
 
 constexpr int kCustomersPerTown = 10;
 constexpr int kTownsWithPaving = 3;
-constexpr int kHiddenTown = -1;
 constexpr float kGoodsUnloadSeconds = 1;
 
 SpritePtr Load(const BundleName& bundle, const std::string& name)
@@ -81,7 +80,7 @@ void SpriteMgr::UnloadMapPanelBannerSpriteById(int mapId)
 
 SpritePtr SpriteMgr::GetMapPanelItemSpriteById(int mapId)
 {
-    if (Map_Data::GetMap_DataByID(mapId)->isLocked == kHiddenTown)
+    if (!Map_Data::GetMap_DataByID(mapId)->IsAvailable())
         return nullptr;
     return Load(ABName::mappanelicon, Format("map_{0}", mapId));
 }

@@ -14,11 +14,11 @@ enum WalkerType { kCustomer, kTutorialCustomer, kBoss, kSupplyCar };
 
 constexpr std::string_view kCustomerBundle = "customer_{0}";
 constexpr int kDirections = 4;
-constexpr int kSupplyCarViewId = 0;
+constexpr int m_SupplyCarViewId = 0;
 
-WalkerFrames customerSprites;
-WalkerFrames bossSprites;
-WalkerFrames supplyCarSprites;
+WalkerFrames m_CustomerSprites;
+WalkerFrames m_BossSprites;
+WalkerFrames m_SupplyCarSprites;
 
 // The frames are named "id_direction"; of two with the same id and direction, the first counts.
 WalkerFrames LoadFrames(const BundleName& bundle)
@@ -41,9 +41,9 @@ const SpriteMgr::DirectionFrames* FramesOf(int id, int customerType)
 {
     switch (customerType) {
     case kCustomer:
-    case kTutorialCustomer: return Find(customerSprites, id);
-    case kBoss: return Find(bossSprites, id);
-    case kSupplyCar: return Find(supplyCarSprites, kSupplyCarViewId);
+    case kTutorialCustomer: return Find(m_CustomerSprites, id);
+    case kBoss: return Find(m_BossSprites, id);
+    case kSupplyCar: return Find(m_SupplyCarSprites, m_SupplyCarViewId);
     default: return nullptr;
     }
 }
@@ -52,10 +52,10 @@ const SpriteMgr::DirectionFrames* FramesOf(int id, int customerType)
 
 void SpriteMgr::CustomerSpritesInit(int mapId)
 {
-    customerSprites = LoadFrames(Format(kCustomerBundle, mapId));
+    m_CustomerSprites = LoadFrames(Format(kCustomerBundle, mapId));
     // Every town has the first one's bosses and car.
-    bossSprites = LoadFrames(ABName::boss_0);
-    supplyCarSprites = LoadFrames(ABName::supplycar_0);
+    m_BossSprites = LoadFrames(ABName::boss_0);
+    m_SupplyCarSprites = LoadFrames(ABName::supplycar_0);
 }
 
 void SpriteMgr::UnloadCustomerSprite(int mapId)
@@ -65,7 +65,7 @@ void SpriteMgr::UnloadCustomerSprite(int mapId)
 
 int SpriteMgr::CustomerKindCount()
 {
-    return static_cast<int>(customerSprites.size());
+    return static_cast<int>(m_CustomerSprites.size());
 }
 
 SpritePtr SpriteMgr::GetCustomerSpritesById(int id, int direction, int customerType)
@@ -77,12 +77,12 @@ SpritePtr SpriteMgr::GetCustomerSpritesById(int id, int direction, int customerT
 
 const SpriteMgr::DirectionFrames* SpriteMgr::GetCustomerSpriteListById(int id)
 {
-    return Find(customerSprites, id);
+    return Find(m_CustomerSprites, id);
 }
 
 const SpriteMgr::DirectionFrames* SpriteMgr::GetBossSpriteListById(int id)
 {
-    return Find(bossSprites, id);
+    return Find(m_BossSprites, id);
 }
 
 } // namespace Pelcro

@@ -11,7 +11,7 @@ enum class SortingLayer;
 namespace Pelcro {
 
 // Makes the short-lived effects of the town and of the reward screens. None of them carries any of the game's state.
-class EffectMgr : public Singleton<EffectMgr> {
+class EffectMgr : public PropertySingleton<EffectMgr> {
 public:
     // The shops make these two themselves.
     TemplatePtr Effect_GoodsIncrease;

@@ -8,8 +8,10 @@ class Animator;
 
 namespace Pelcro {
 
+struct Panel_LoadingData {};
+
 // A curtain that closes or opens over the screen, and then hides itself.
-class Panel_Loading : public UIBase {
+class Panel_Loading : public PanelWith<Panel_LoadingData> {
 public:
     void Play() { PlayThenHide("Loading"); }
     void PlayBack() { PlayThenHide("Loading_back"); }

@@ -10,8 +10,10 @@ class Text;
 
 namespace Pelcro {
 
+struct Panel_TipsData {};
+
 // A notice with a button to confirm it, and optionally a price and a way to decline.
-class Panel_Tips : public UIBase {
+class Panel_Tips : public PanelWith<Panel_TipsData> {
 public:
     enum class CostType { Gold = 1, Diamond, Research };
 

@@ -1,0 +1,124 @@
+#include "data/Player.h"
+#include "data/save/DiffGameVersion.h"
+#include "data/save/SaveRepair.h"
+#include "data/save/TimerName.h"
+#include "data/tables/JsonDataLoaderMgr.h"
+#include "engine/serial/Nrbf.h"
+#include "foundation/assets/AssetMgr.h"
+#include "playtest/Game.h"
+#include "support/Fuzz.h"
+#include "town/CDMgr.h"
+#include "town/GameMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace Pelcro {
+namespace {
+
+using namespace serial;
+
+// A player well into the first town, with a record of every kind.
+void MakeVeteran()
+{
+    AssetMgr::Instance().Init(AssetLoadMode::AssetBundleMode);
+    JsonDataLoaderMgr::Instance().LoadGameData();
+    GoodsDataInit();
+    PlayerDataMgr::PlayerData = PlayerData::NewPlayer();
+
+    PlayerData& player = Player();
+    player.GameStart = true;
+    player.Tutorial = false;
+    player.Level = 12;
+    for (auto& [id, shop] : CurrentTown().Shops)
+        shop.m_LandState = LandState::Open;
+    GetManagerData(1)->m_Unlocked = true;
+    GetManagerData(1)->m_CurrentShop = 0;
+    GetShopdata(0)->m_CurrentManager = 1;
+    player.JobTimeNpcId = {2};
+    player.Sciences.Add(0, 0);
+    CDMgr::AddTimesCD(TimerName::Research(0), 1, 0, true);
+    player.isTaskDayID.Add(0, std::make_shared<TaskDayData>(0, DailyTaskState::InProgress));
+    player.taskMain.Add(0, 0, 0, 1, false, false);
+    player.playerTaskRandomDic.Add(0, std::make_shared<TaskRandomData>(0));
+    CurrentTown().Activitys.Add(0, std::make_shared<ActivityData>(0));
+    CurrentTown().Boss.Add(Boss::kKey, 0, 100, 0, false, 0.0f, 0.0f);
+    CurrentTown().RecentSettlementData.OnGoodsIncome(0, 10);
+}
+
+// What every whole number and every fraction of a save becomes.
+struct Damage {
+    const char* name;
+    int whole;
+    float fraction;
+};
+
+void Inflict(const Damage& damage, void* value, const Type& type)
+{
+    if (const auto* scalar = type.As<ScalarType>()) {
+        for (const Scalar& wrong : {Scalar(damage.whole), Scalar(damage.fraction), Scalar(double{damage.fraction})})
+            if (KindOf(wrong) == scalar->Kind())
+                scalar->Set(value, wrong);
+    } else if (const auto* nullable = type.As<NullableType>()) {
+        Inflict(damage, nullable->Target(value), nullable->Element());
+    } else if (const auto* list = type.As<ListType>()) {
+        for (void* element : list->Elements(value))
+            Inflict(damage, element, list->Element());
+    } else if (const auto* map = type.As<MapType>()) {
+        for (const MapType::Entry& entry : map->Entries(value))
+            Inflict(damage, entry.value, map->Element());
+    } else {
+        const RecordType& record = *type.As<RecordType>();
+        const std::vector<void*> members = record.Members(value);
+        for (size_t i = 0; i < members.size(); ++i)
+            Inflict(damage, members[i], record.Fields()[i].type());
+    }
+}
+
+// Starts the real game on a veteran's save with that done to it, and plays in its town and in another.
+void PlayAfter(const Action& damage)
+{
+    const auto prepare = [&] {
+        MakeVeteran();
+        EXPECT_FALSE(RepairSave(Player()));
+        damage();
+        PlayerDataMgr::SaveData();
+    };
+    playtest::Game game({.prepare = prepare});
+    game.Wait(20);
+    GameMgr::ChangeMap(1);
+    game.Wait(3);
+    EXPECT_TRUE(GameMgr::GetCurrentDataMgr());
+    EXPECT_TRUE(std::filesystem::exists(FilePath_PlayerData::PlayerDataFilePath().string() + ".damaged-1"));
+}
+
+class DamagedSave : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSave, PlaysWithEveryNumberWrong)
+{
+    PlayAfter([] { Inflict(GetParam(), &Player(), TypeOf<PlayerData>()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSave,
+                         testing::Values(Damage{"TooLow", -1000, -1e30f}, Damage{"TooHigh", 1'000'000, 1e30f},
+                                         Damage{"Misplaced", 2, std::numeric_limits<float>::quiet_NaN()}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(EmptySave, PlaysWithEveryMemberMissing)
+{
+    PlayAfter([] { TypeOf<PlayerData>().Clear(&Player()); });
+}
+
+TEST(Fuzz, WhateverSaveIsAcceptedIsRepairedInOneGo)
+{
+    MakeVeteran();
+    const auto load = [](const fuzzing::Bytes& bytes) {
+        const auto player = Nrbf::Read<PlayerData>(bytes);
+        DiffGameVersion::HandleDiffGameVersion(*player, "1.0.0");
+        RepairSave(*player);
+        EXPECT_FALSE(RepairSave(*Nrbf::Read<PlayerData>(Nrbf::Write(*player))));
+    };
+    fuzzing::Fuzz<Nrbf::Error>(Nrbf::Write(Player()), fuzzing::kNrbfBytes, load, 500);
+}
+
+} // namespace
+} // namespace Pelcro
