@@ -10,3 +10,6 @@ add_custom_target(content ALL
     USES_TERMINAL)
 
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION share/acorn-junction)
+install(FILES ${PROJECT_BINARY_DIR}/assets/Resources/icon.txt
+    DESTINATION share/icons/hicolor/scalable/apps RENAME acorn-junction.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/acorn-junction.desktop DESTINATION share/applications)

@@ -125,4 +125,4 @@ def build(pack):
     pack.picture("title", "cloud", cloud())
     pack.picture("title", "train", Picture(420, 360, put(216, 350, stage.locomotive(wardrobe.BISCUIT))))
     pack.picture("title", "icon", app_icon())
-    pack.file("title", "icon.svg", app_icon().recipe())
+    pack.resource("icon", app_icon().recipe())
