@@ -3,7 +3,7 @@
 
 def build(pack):
     # Imported here, because other producers use this package's helpers and need none of these.
-    from . import cast, hud, promotion, story, wares
+    from . import cast, chests, hud, promotion, story, wares
 
-    for subject in (cast, hud, promotion, story, wares):
+    for subject in (cast, chests, hud, promotion, story, wares):
         subject.build(pack)

@@ -235,7 +235,6 @@ void AnalyticsMgr::OnGemsChangeAnalytics(bool gain, int count, GemSource source)
     Log::Info(Format("{0}钻石打点:{1}", source, count));
 }
 
-// LATER(tasks): send the next three from the panels, with GemSource::SignIn and DailyChest; then drop this line
 void AnalyticsMgr::OnSignInAnalytics()
 {
     SendTally(EvenType::signtime, Player().LoginRewardTotalCount, "签到次数打点:{0}");

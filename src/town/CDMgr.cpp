@@ -1,7 +1,6 @@
 #include "town/CDMgr.h"
 
 #include "ads/AnalyticsMgr.h"
-#include "data/tables/TaskTables.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/platform/Clock.h"
@@ -9,22 +8,12 @@
 #include "foundation/ui/UIMgr.h"
 #include "staff/research/Panel_ScienceTips.h"
 #include "staff/research/ScienceBar.h"
+#include "tasks/documents/DocumentRules.h"
 #include "town/GameMgr.h"
 #include "town/rules/PlantLine.h"
 
 namespace Pelcro {
 namespace {
-
-const TaskShopPre_Property& DocumentOfficeRow()
-{
-    return *TaskShopPre_Data::GetTaskShopPre_DataByID(Player().Level);
-}
-
-void AddDocuments(int count)
-{
-    Observable<int>& waiting = CurrentTown().taskRandomState.num;
-    waiting = ToInt(std::min<double>(static_cast<double>(waiting) + count, DocumentOfficeRow().num));
-}
 
 template <class Timers>
 void OffTimesCD(Timers& timers, int secondsAway)
@@ -60,8 +49,8 @@ void RefillDocument()
 {
     if (!CurrentTown().taskRandomState.isState)
         return;
-    CDMgr::AddCDLength(TimerName::kDocumentRefill, DocumentOfficeRow().CD);
-    AddDocuments(1);
+    CDMgr::AddCDLength(TimerName::kDocumentRefill, Documents::Terms().CD);
+    Documents::Add(1);
 }
 
 // Runs at every tick that finds the timer at zero.
@@ -116,7 +105,7 @@ void CDMgr::Init()
 
     IsCdControl();
     if (CurrentTown().taskRandomState.isState)
-        AddDocuments(OffTimesCDNum(secondsAway, DocumentOfficeRow().CD));
+        Documents::Add(OffTimesCDNum(secondsAway, Documents::Terms().CD));
     m_Inited = true;
 }
 

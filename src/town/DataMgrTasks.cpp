@@ -27,10 +27,7 @@ void DataMgr::TaskMainData()
         return;
     bool anyClaimable = false;
     for (auto& [id, quest] : Player().taskMain) {
-        if (!quest.isComplete) {
-            quest.cur = APPStaticFunction::TaskSt(quest.id);
-            quest.isComplete = quest.cur >= quest.need;
-        }
+        APPStaticFunction::MeasureQuest(quest);
         anyClaimable |= quest.IsClaimable();
     }
     MainQuestNotice = anyClaimable;

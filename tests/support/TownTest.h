@@ -2,7 +2,9 @@
 
 #include "data/Player.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/ui/UIMgr.h"
 #include "playtest/Game.h"
+#include "tasks/signin/Panel_SignIn.h"
 #include "town/DataMgr.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ protected:
         const Subscription editing = Scenes::Loaded().Subscribe(edit);
         game.emplace(playtest::Options{.skipTutorial = true});
         editing.End();
+        PutCalendarAway();
     }
 
     // Opens a town's first so many shops, and lets the next plot collect smiles.
@@ -46,7 +49,11 @@ protected:
         GameMgr::ChangeMap(GetMapIndexById(town));
         game->Step();
         game->WaitUntil([] { return static_cast<bool>(GameMgr::GetCurrentDataMgr()); }, 5);
+        PutCalendarAway();
     }
+
+    // It greets a player who has not signed in at every arrival.
+    static void PutCalendarAway() { UIMgr::HideUI<Panel_SignIn>(); }
 
     std::optional<playtest::Game> game;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "tasks/signin/Panel_SignIn.h"
 #include "town/DataMgr.h"
 #include "town/TownMusic.h"
 #include "town/rules/BossRules.h"
@@ -39,9 +40,8 @@ bool IsSignInDue()
 
 void WelcomeBack()
 {
-    if (IsSignInDue()) {
-        // LATER(tasks): UIMgr::ShowPanel<Panel_SignIn>(UIMgr::OverHud());
-    }
+    if (IsSignInDue())
+        UIMgr::ShowPanel<Panel_SignIn>(UIMgr::OverHud());
     SaveMgr::OnHandleOffLineTime();
 }
 

@@ -18,6 +18,9 @@
 #include "panels/town/Panel_Map_l.h"
 #include "panels/town/Panel_Ornamental.h"
 #include "staff/managers/Panel_ShopNpcShow.h"
+#include "tasks/daily/Panel_TaskDay_l.h"
+#include "tasks/quests/Panel_MainQuest.h"
+#include "tasks/signin/Panel_SignIn.h"
 #include "town/CDMgr.h"
 #include "town/GameMgr.h"
 #include "town/camera/TargetFocus.h"
@@ -67,9 +70,9 @@ void Panel_Menu::OnTap(Ref<Button> button, Action action, int unlockLevel)
 void Panel_Menu::BindFeatureButtons()
 {
     const AppConst_Property& opens = Constants();
-    // LATER(tasks): OnTap(Quest_Btn, Open<Panel_MainQuest>);
-    // LATER(tasks): OnTap(SignIn_Btn, Open<Panel_SignIn>);
-    // LATER(tasks): OnTap(DailyTask_Btn, Open<Panel_TaskDay_l>, opens.dailyTaskUnlockLevel);
+    OnTap(Quest_Btn, Open<Panel_MainQuest>);
+    OnTap(SignIn_Btn, Open<Panel_SignIn>);
+    OnTap(DailyTask_Btn, Open<Panel_TaskDay_l>, opens.dailyTaskUnlockLevel);
     OnTap(Map_Btn, [] { UIMgr::ShowPanel<Panel_Map_l>({.m_Unlock = false}); });
     OnTap(Ornamental_Btn, Open<Panel_Ornamental>, opens.ornamentalUnlockLevel);
     OnTap(GetManager_Btn, Open<Panel_ShopNpcShow>, opens.managerUnlockLevel);

@@ -130,6 +130,14 @@ int TaskSt(int taskId)
     return std::max(QuestProgress(quest.taskType, quest.need[1]), 0);
 }
 
+void MeasureQuest(TaskMain& quest)
+{
+    if (quest.isComplete)
+        return;
+    quest.cur = TaskSt(quest.id);
+    quest.isComplete = quest.cur >= quest.need;
+}
+
 std::shared_ptr<AchievementInfo> GetAchievementInfoID(int ID)
 {
     for (const auto& record : Player().achievementDicLv)

@@ -10,6 +10,8 @@ void TaskClear();
 
 // The progress of a main quest.
 int TaskSt(int taskId);
+// Brings an open quest's record up to date. A finished one is not measured again.
+void MeasureQuest(TaskMain& quest);
 
 // An achievement's record, or null before its first Achievement call.
 std::shared_ptr<AchievementInfo> GetAchievementInfoID(int ID);
