@@ -53,6 +53,7 @@ TEST_F(ResearchTest, EndsAcrossARestartAndOpensTheNextItem)
     ASSERT_EXIT(beginAndQuit(), testing::ExitedWithCode(0), "");
 
     game.emplace(playtest::Options{.clock = "2027-01-04T09:00:50", .prepare = {}});
+    PutCalendarAway();
     EXPECT_EQ(CurrentTown().ResearchPoints, 5000 - Research::Row(0).unlockLevel);
     game->WaitUntil(UIMgr::UIOpened<Panel_ScienceTips>, 3);
     EXPECT_GT(GetScienceTotalById(Research::Row(0).addType), 0);

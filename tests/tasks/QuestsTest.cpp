@@ -1,6 +1,5 @@
 #include "data/tables/TaskTables.h"
 #include "engine/ui/Button.h"
-#include "panels/hud/Panel_GameCareer.h"
 #include "playtest/Guidance.h"
 #include "tasks/TasksTest.h"
 #include "tasks/quests/Panel_MainQuest.h"
@@ -106,7 +105,7 @@ TEST_F(Quests, EachGoButtonLeadsToWhereItsQuestIsDone)
         game->Wait(1);
         EXPECT_TRUE(Shows(panel));
         if (hasHand) {
-            EXPECT_NO_THROW(EXPECT_TRUE(Shows(panel + "/questhand")));
+            EXPECT_TRUE(Shows(panel + "/QuestHand"));
         }
 
         playtest::CloseFrontPanel(*game);
@@ -116,6 +115,23 @@ TEST_F(Quests, EachGoButtonLeadsToWhereItsQuestIsDone)
         Player().taskMain.At(id).isComplete = Player().taskMain.At(id).isGetAward = true;
         UIMgr::GetUI<Panel_MainQuest>()->Replace(id);
     }
+}
+
+TEST_F(Quests, GoalsThatOnlyTakeTimeLeaveThePlayerFree)
+{
+    Open([] {
+        ClaimAll();
+        Player().Level = 15;
+    });
+    for (const TaskType type : {TaskType::建造奇迹建筑, TaskType::解锁下一张地图, TaskType::提升等级}) {
+        const int id = FirstOf(type).id;
+        Player().taskMain.Set(id, TaskMain(id, 0, 1000, false, false));
+        OpenPanel();
+        game->Tap(Card(id) + "/QuestBtn");
+        game->Wait(1);
+        EXPECT_FALSE(playtest::FollowGuidance(*game));
+    }
+    EXPECT_TRUE(Shows("Panel_Status/QuestHand"));
 }
 
 using Achievements = TasksTest;
