@@ -82,13 +82,20 @@ Ref<Shop> ShopWithCheapest(std::shared_ptr<Level> Shop::*upgrade)
     return cheapest;
 }
 
+// A shop with nothing left to buy for gold answers a negative price, and is chosen only when all do.
 Ref<Shop> ShopWithCheapestGoods()
 {
     Ref<Shop> cheapest;
-    for (const Ref<Shop>& shop : Hub().m_ShopList)
-        if (shop->IsOpen() &&
-            (!cheapest || shop->m_ProductData->GetCurrentGoodsData() < cheapest->m_ProductData->GetCurrentGoodsData()))
+    BigInt lowest;
+    for (const Ref<Shop>& shop : Hub().m_ShopList) {
+        if (!shop->IsOpen())
+            continue;
+        const BigInt price = shop->m_ProductData->GetCurrentGoodsData();
+        if (!cheapest || (price >= 0 && (lowest < 0 || price < lowest))) {
             cheapest = shop;
+            lowest = price;
+        }
+    }
     return cheapest;
 }
 

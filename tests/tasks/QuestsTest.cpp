@@ -117,6 +117,17 @@ TEST_F(Quests, EachGoButtonLeadsToWhereItsQuestIsDone)
     }
 }
 
+TEST_F(Quests, AGoodsQuestPassesOverAShopThatHasEverything)
+{
+    Open();
+    for (auto& [slot, goods] : GetShopdata(0)->m_Goods)
+        goods.m_Status = GoodsStatus::Max;
+    TutorialMgr::Instance().StartQuest(FirstOf(TaskType::解锁新商品).id);
+    game->Wait(2);
+    ASSERT_TRUE(playtest::FollowGuidance(*game));
+    EXPECT_EQ(Hub().m_CurrentShopDataId, 1);
+}
+
 TEST_F(Quests, GoalsThatOnlyTakeTimeLeaveThePlayerFree)
 {
     Open([] {

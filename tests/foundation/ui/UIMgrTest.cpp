@@ -36,24 +36,24 @@ private:
     }
 };
 
-class Hud : public Probe {};
+class Menu : public Probe {};
 class First : public Probe {};
 class Second : public Probe {};
 class Third : public Probe {};
 class Modal : public Probe {};
-REGISTER_COMPONENT(Hud);
+REGISTER_COMPONENT(Menu);
 REGISTER_COMPONENT(First);
 REGISTER_COMPONENT(Second);
 REGISTER_COMPONENT(Third);
 REGISTER_COMPONENT(Modal);
 
-const ShowConditions kOverHud(List<std::string>{"Hud"});
+const ShowConditions kOverHud(List<std::string>{"Menu"});
 
 class Panels : public testing::Test {
 protected:
     void SetUp() override
     {
-        templates.Add("hud", R"(<Hud uiLevel="Top"/>)");
+        templates.Add("menu", R"(<Menu uiLevel="Top"/>)");
         templates.Add("first", "<First/>");
         templates.Add("second", "<Second/>");
         templates.Add("third", "<Third/>");
@@ -98,30 +98,30 @@ TEST_F(Panels, WaitingPopupsComeOneAtATimeWithTheirLatestRecords)
     EXPECT_FALSE(UIMgr::ShowPanel<First>(kOverHud));
     EXPECT_TRUE(UIPanelManager::Waitinglist().empty());
 
-    UIMgr::ShowPanel<Hud>();
+    UIMgr::ShowPanel<Menu>();
     EXPECT_TRUE(UIMgr::ShowPanel<First>({.Number = 1}, kOverHud));
     EXPECT_FALSE(UIMgr::ShowPanel<Second>({.Number = 2}, kOverHud));
     EXPECT_FALSE(UIMgr::ShowPanel<First>({.Number = 3}, kOverHud));
     EXPECT_FALSE(UIMgr::ShowPanel<Second>({.Number = 4}, kOverHud));
 
     UIMgr::ShowPanel<Modal>();
-    EXPECT_EQ(Showing(), "Hud Modal ");
+    EXPECT_EQ(Showing(), "Menu Modal ");
     UIMgr::HideAll(false);
     UIMgr::HideUI<Modal>();
-    EXPECT_EQ(Showing(), "Hud ");
+    EXPECT_EQ(Showing(), "Menu ");
 
     UIMgr::ShowPanel<Third>()->Close();
-    EXPECT_EQ(Showing(), "Hud Second ");
+    EXPECT_EQ(Showing(), "Menu Second ");
     EXPECT_EQ(UIMgr::GetUI<Second>()->Number(), 4);
     UIMgr::HideUI<Second>();
-    EXPECT_EQ(Showing(), "Hud First ");
+    EXPECT_EQ(Showing(), "Menu First ");
     EXPECT_EQ(UIMgr::GetUI<First>()->Number(), 3);
     EXPECT_TRUE(UIPanelManager::Waitinglist().empty());
 }
 
 TEST_F(Panels, HooksMayShowAndHidePanelsWhileTheListsAreWalked)
 {
-    UIMgr::ShowPanel<Hud>();
+    UIMgr::ShowPanel<Menu>();
     const Ref<First> first = UIMgr::ShowPanel<First>();
     const Ref<Second> second = UIMgr::ShowPanel<Second>();
     first->onHide = [] {
@@ -130,7 +130,7 @@ TEST_F(Panels, HooksMayShowAndHidePanelsWhileTheListsAreWalked)
     };
     second->onHide = [] { UIMgr::HideUI<First>(); };
     UIMgr::HideAll(false);
-    EXPECT_EQ(Showing(), "Hud Third ");
+    EXPECT_EQ(Showing(), "Menu Third ");
     EXPECT_EQ(first->hooks + second->hooks, "init show hide init show hide ");
 
     // A waiting popup that closes at once starts another pass inside the first.
@@ -139,7 +139,7 @@ TEST_F(Panels, HooksMayShowAndHidePanelsWhileTheListsAreWalked)
     UIMgr::ShowPanel<First>(kOverHud);
     UIMgr::ShowPanel<Second>(kOverHud);
     UIMgr::HideUI<Third>();
-    EXPECT_EQ(Showing(), "Hud Second ");
+    EXPECT_EQ(Showing(), "Menu Second ");
     EXPECT_EQ(first->hooks, "init show hide show hide ");
     EXPECT_TRUE(UIPanelManager::Waitinglist().empty());
 }
