@@ -4,6 +4,7 @@
 #include "ads/SDKManager.h"
 #include "ads/services/AnalyticsServices.h"
 #include "data/APPConst.h"
+#include "data/StartUpFailure.h"
 #include "data/save/SaveMgr.h"
 #include "data/tables/JsonDataLoaderMgr.h"
 #include "engine/assets/TemplateAsset.h"
@@ -44,7 +45,7 @@ void GameMgr::OnSceneLoaded(const Scene& scene)
             StartServices();
         StartGame(scene.buildIndex);
     } catch (const std::exception& error) {
-        FailToStart(error.what());
+        StopStartUp(error.what());
     }
 }
 
@@ -84,7 +85,7 @@ void GameMgr::StartGame(int buildIndex)
 {
     if (buildIndex == APPConst::loadingScencBuildIndx) {
         if (!UIMgr::ShowPanel<Panel_Start>())
-            FailToStart("the loading screen is missing");
+            StopStartUp("the loading screen is missing");
         return;
     }
     SaveMgr::Init();
@@ -146,12 +147,6 @@ void GameMgr::ActiveDebugObj()
 {
     if (debugObj)
         debugObj->SetActive(!debugObj->IsActive());
-}
-
-void FailToStart(std::string_view reason)
-{
-    Log::Report("The game cannot start: " + std::string(reason));
-    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace Pelcro

@@ -68,7 +68,4 @@ private:
     bool m_GameInited = false;
 };
 
-// Says why the game cannot start and ends the program, without saving.
-[[noreturn]] void FailToStart(std::string_view reason);
-
 } // namespace Pelcro

@@ -1,6 +1,7 @@
 #include "town/MapMgr.h"
 
 #include "ads/AnalyticsMgr.h"
+#include "data/StartUpFailure.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
 #include "engine/input/TouchCamera.h"
@@ -62,7 +63,7 @@ Routine MapMgr::ChangeMap(int index)
         LoadTown(mapId);
     } catch (const std::exception& error) {
         if (!m_HasLoadedTown)
-            FailToStart(error.what());
+            StopStartUp(error.what());
         throw;
     }
 }

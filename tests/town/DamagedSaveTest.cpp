@@ -88,6 +88,7 @@ void PlayAfter(const Action& damage)
     GameMgr::ChangeMap(1);
     game.Wait(3);
     EXPECT_TRUE(GameMgr::GetCurrentDataMgr());
+    EXPECT_FALSE(RepairSave(Player())) << "play must leave nothing to repair";
     EXPECT_TRUE(std::filesystem::exists(FilePath_PlayerData::PlayerDataFilePath().string() + ".damaged-1"));
 }
 

@@ -43,7 +43,7 @@ void MoveAside(const fs::path& file)
     std::error_code error;
     fs::rename(file, kept, error);
     if (error)
-        StopStartUp(fmt::format("The save {} can be neither read nor moved aside.", file.string()));
+        StopStartUp(fmt::format("the save {} can be neither read nor moved aside", file.string()));
     Log::Report(fmt::format("The save cannot be read. It is kept as {}, and a new game begins.", kept.string()));
 }
 
@@ -53,7 +53,7 @@ void CopyAside(const fs::path& file)
     const fs::path kept = SpareName(file, "damaged");
     const std::optional<std::string> bytes = Files::Read(file);
     if (kept.empty() || !bytes || Files::Replace(kept, *bytes))
-        StopStartUp(fmt::format("The save {} is damaged, and no copy of it can be kept.", file.string()));
+        StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
     Log::Report(fmt::format("The save was damaged and has been repaired. The original is kept as {}.", kept.string()));
 }
 

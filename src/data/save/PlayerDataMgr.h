@@ -28,7 +28,7 @@ public:
     static std::unique_ptr<Pelcro::PlayerData> PlayerData;
 
     // Loads the save, upgrades it or starts a new one. It comes after the tables, the goods and the language.
-    // An unreadable save is moved aside, never overwritten; if it cannot be moved, the game stops.
+    // An unreadable save is moved aside, and one that needs repair is copied first; failing that, the game stops.
     static void InitPlayerData();
     static void CreateNewData();
 

@@ -44,7 +44,7 @@ void LoadAll(std::string (*readText)(const std::string& assetName))
             Store(assetName, table, readText(assetName));
         } catch (const std::exception& error) {
             table.type.Clear(table.address);
-            throw std::runtime_error(fmt::format("The table {} cannot be loaded: {}", assetName, error.what()));
+            throw std::runtime_error(fmt::format("the table {} cannot be loaded: {}", assetName, error.what()));
         }
     }
 }
