@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSave,
                                          Damage{"Misplaced", 2, std::numeric_limits<float>::quiet_NaN()}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(OverdueSave, PlaysWithItsOffersAgesBelowZero)
+{
+    PlayAfter([] {
+        for (const char* name : {TimerName::kRandomEvent, TimerName::kRandomEventCooldown})
+            CDMgr::AddTimesCD(name, -2'000'000'000, false).m_Pause = true;
+    });
+}
+
 TEST(EmptySave, PlaysWithEveryMemberMissing)
 {
     PlayAfter([] { TypeOf<PlayerData>().Clear(&Player()); });

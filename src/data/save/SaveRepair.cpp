@@ -13,6 +13,9 @@ namespace {
 
 // Thirty years: longer than any timer, and short enough for a clock to show.
 constexpr float kLongestWait = 1e9f;
+// A timer that is shortened may dip below 0 until its next tick. An offer that is due adds its length until the timer
+// is above 0 again, each time from within the last, so it must not have far to climb.
+constexpr float kLongestOvershoot = 3600;
 
 // What the repairs are written in. A member that is right is not assigned, so an absent one stays absent.
 
@@ -210,8 +213,8 @@ void RepairTimers(PlayerData& player)
     });
     for (auto& [name, timer] : player.GameCd) {
         timer.m_NameCD = name;
-        Clamp(timer.m_CD, -kLongestWait, kLongestWait);
-        timer.ResetCd = std::clamp(timer.ResetCd, -kLongestWait, kLongestWait);
+        Clamp(timer.m_CD, -kLongestOvershoot, kLongestWait);
+        timer.ResetCd = std::clamp(timer.ResetCd, 0.0f, kLongestWait);
     }
 }
 
