@@ -5,7 +5,7 @@ A file whose root is <Kit> defines parts for all templates instead. docs/templat
 import functools
 import pathlib
 
-from art import effects, kit, offers, shop_marks, walker_marks
+from art import effects, kit, offers, shop_marks, walker_marks, wheel
 
 from . import attributes, floating_numbers, markup
 from .macros import Expander
@@ -46,6 +46,7 @@ def build(pack):
     offers.build(pack)
     shop_marks.build(pack)
     walker_marks.build(pack)
+    wheel.build(pack)
     floating_numbers.build(pack)
     for name, root in _documents():
         if root.tag != "Kit":

@@ -8,6 +8,7 @@
 #include "shops/customers/AIMgr.h"
 #include "shops/station/Station.h"
 #include "staff/research/Goverment.h"
+#include "tasks/events/FireBalloon.h"
 #include "town/MapEnvironment.h"
 #include "town/rules/ShopRules.h"
 #include "town/rules/TaskRules.h"
@@ -33,7 +34,7 @@ void DataMgr::Describe(Fields& fields)
     BIND(fields, m_ShopList);
     BIND(fields, m_Station, m_Railway);
     BIND(fields, m_Factory, m_Diamond, m_Ornamental, m_RoadSign);
-    // LATER(events): bind m_FireBalloon (optional), and add FireBalloonInit
+    BIND_OPTIONAL(fields, m_FireBalloon);
 }
 
 void DataMgr::Init()
@@ -56,6 +57,12 @@ void DataMgr::Init()
     TutorialInit();
     EarnInit();
     SciensTotalAttInfo();
+}
+
+void DataMgr::FireBalloonInit() const
+{
+    if (m_FireBalloon)
+        m_FireBalloon->Init();
 }
 
 void DataMgr::PlayerLevelInit()

@@ -64,6 +64,7 @@ public:
     // Setting up, in this order (DataMgr.cpp).
     void AdsInit();
     void Init();
+    void FireBalloonInit() const;
     void Describe(Fields& fields) override;
 
     // This town's shops (DataMgrShops.cpp). An index is a place in m_ShopList.
@@ -112,6 +113,7 @@ public:
     bool IsManagerListFull() const;
 
     // The town's company activities, by index (DataMgrStaff.cpp). A total rank is a sum of stars.
+    static bool HasActivity(int index); // Logs an error when there is none.
     bool IsManagerTempDicMatchCondition(int index) const;
     int GetManagerTempDicTotalRank(int index) const;
     static int GetManagerAcitivityDicTotalRank(int index);

@@ -18,14 +18,6 @@ int StarsOf(int managerId)
     return managerId == kNoId ? 0 : GetManagerData(managerId)->m_IsStudyNum.Get();
 }
 
-bool HasActivity(int index)
-{
-    if (CurrentTown().Activitys.Contains(index))
-        return true;
-    Log::Error("任务不存在!");
-    return false;
-}
-
 } // namespace
 
 void DataMgr::SetManager(int shopId, int managerId, bool cancel)
@@ -82,6 +74,14 @@ bool DataMgr::IsManagerListFull() const
     return GetManagerCurrentIndexFromTempDic(kNoId) == kNoSlot;
 }
 
+bool DataMgr::HasActivity(int index)
+{
+    if (CurrentTown().Activitys.Contains(index))
+        return true;
+    Log::Error("任务不存在!");
+    return false;
+}
+
 bool DataMgr::IsManagerTempDicMatchCondition(int index) const
 {
     return HasActivity(index) && IsManagerListFull();
@@ -107,8 +107,10 @@ int DataMgr::GetManagerAcitivityDicTotalRank(int index)
 
 void DataMgr::ActivityStart(int activityIndex) const
 {
-    if (IsManagerListFull())
-        CurrentTown().Activitys.At(activityIndex)->ActivityStart(activityIndex, m_ManagerTempDic);
+    if (!IsManagerListFull())
+        return;
+    Log::Info("==========");
+    CurrentTown().Activitys.At(activityIndex)->ActivityStart(activityIndex, m_ManagerTempDic);
 }
 
 void DataMgr::CreatActivity()
@@ -117,11 +119,15 @@ void DataMgr::CreatActivity()
     if (town.ActivitysCreated)
         return;
 
-    // Rewards that have not been claimed yet are carried over to the new day.
+    // Work under way and rewards that wait are carried over to the new day, under new keys.
     OrderedMap<int, std::shared_ptr<ActivityData>> today;
-    for (const auto& [index, activity] : town.Activitys)
-        if (activity->m_Status == ActivityStatus::Done)
-            today.Add(today.Count(), activity);
+    for (const auto& [index, activity] : town.Activitys) {
+        if (activity->m_Status != ActivityStatus::Running && activity->m_Status != ActivityStatus::Done)
+            continue;
+        for (const auto& [slot, managerId] : activity->m_AcitvedManagers)
+            GetManagerData(managerId)->m_CurrentActivity = today.Count();
+        today.Add(today.Count(), activity);
+    }
 
     const int prosperity = std::min(Player().Prosperity.Get(), kTopActivityProsperity);
     for (const int kind : Prosperity_Data::GetProsperity_DataByID(prosperity)->activityList) {

@@ -10,6 +10,7 @@
 #include "panels/rewards/IsAwardShow.h"
 #include "panels/shop/Panel_Shop.h"
 #include "shops/Shop.h"
+#include "tasks/activities/ActivityShop.h"
 #include "town/DataMgr.h"
 #include "town/camera/TargetFocus.h"
 #include "town/world/Factory.h"
@@ -246,15 +247,13 @@ Routine TutorialScript::Company()
 {
     m_Tutorial.SaveEnable();
     Log::Info("14      公司活动 ");
-    // LATER(events): const Ref<ActivityShop> company = Hub().Object().GetInChildren<ActivityShop>(); if (!company)
-    // co_return; Log::Info(company->Object().Name());
+    const Ref<ActivityShop> company = Hub().Object().GetInChildren<ActivityShop>();
+    if (!company)
+        co_return;
+    Log::Info(company->Object().Name());
     ReleasePlayer();
     co_await WaitForLevel(FirstLevelIn(kThirdTownId));
-    BlockTaps();
-    // LATER(events): FocusOn(company); GameMgr::GetCurrentMapGuide()->Init(company->GuidePos(), [company] {
-    // company->OnPick(); }, true);
-    co_await Seconds(kBeat);
-    UnblockTaps();
+    co_await LeadTo(company, company->Object(), company->GuidePos());
 }
 
 } // namespace Pelcro

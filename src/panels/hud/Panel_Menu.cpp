@@ -45,13 +45,6 @@ void WelcomeBack()
     SaveMgr::OnHandleOffLineTime();
 }
 
-void RemoveBoss()
-{
-    if (APPStaticFunction::boss_Obj)
-        APPStaticFunction::boss_Obj->Destroy();
-    APPStaticFunction::MapRemoved();
-}
-
 } // namespace
 
 REGISTER_COMPONENT(Panel_Menu);
@@ -92,7 +85,7 @@ void Panel_Menu::OnShow()
 {
     disposables.Clear();
     WatchTownOffers();
-    Watch(Player().MapIndex, RemoveBoss).AddTo(disposables);
+    Watch(Player().MapIndex, APPStaticFunction::DismissBoss).AddTo(disposables);
     if (Player().GameStart)
         Log::Catching("处理有误", WelcomeBack);
 

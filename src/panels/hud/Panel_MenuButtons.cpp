@@ -19,6 +19,8 @@
 #include "panels/town/Panel_Ornamental.h"
 #include "staff/managers/Panel_ShopNpcShow.h"
 #include "tasks/daily/Panel_TaskDay_l.h"
+#include "tasks/events/Panel_Investment.h"
+#include "tasks/events/Panel_Turntable_l.h"
 #include "tasks/quests/Panel_MainQuest.h"
 #include "tasks/signin/Panel_SignIn.h"
 #include "town/CDMgr.h"
@@ -88,8 +90,8 @@ void Panel_Menu::BindFeatureButtons()
 
 void Panel_Menu::BindOfferButtons()
 {
-    // LATER(events): OnTap(Turntable_Btn, Open<Panel_Turntable_l>);
-    // LATER(events): OnTap(Investment_Btn, Open<Panel_Investment>);
+    OnTap(Turntable_Btn, Open<Panel_Turntable_l>);
+    OnTap(Investment_Btn, Open<Panel_Investment>);
     OnTap(AdvVideoTips_Btn, Open<Panel_AdvVideoTips>);
     OnTap(ESProduct_Btn, Open<Panel_AdSupply>);
 

@@ -11,6 +11,7 @@
 #include "shops/Shop.h"
 #include "shops/customers/AI.h"
 #include "shops/customers/AIMgr.h"
+#include "tasks/events/Panel_BossDialog.h"
 #include "town/CDMgr.h"
 #include "town/DataMgr.h"
 #include "town/rules/LevelRules.h"
@@ -31,8 +32,7 @@ constexpr float kBossSpeed = 1;
 
 bool IsDialogShowing()
 {
-    // LATER(events): return UIMgr::UIOpened<Panel_BossDialog>();
-    return false;
+    return UIMgr::UIOpened<Panel_BossDialog>();
 }
 
 bool MayBossCome()
@@ -84,7 +84,7 @@ void Announce()
     if (bossId == kNoId)
         return;
     isBoss = true;
-    // LATER(events): UIMgr::ShowPanel<Panel_BossDialog>({type 0}, UIMgr::OverHud());
+    UIMgr::ShowPanel<Panel_BossDialog>({.type = BossDialogType::Arrival}, UIMgr::OverHud());
 }
 
 } // namespace
@@ -129,10 +129,11 @@ AI& CreateBoss(int kind, const Decimal& purse, Vec2 position)
     return boss;
 }
 
-void ShowBossResult([[maybe_unused]] bool satisfied)
+void ShowBossResult(bool satisfied)
 {
-    // LATER(events): if (!IsDialogShowing()) UIMgr::ShowPanel<Panel_BossDialog>({type satisfied ? 1 : 2},
-    // UIMgr::OverHud());
+    const BossDialogType farewell = satisfied ? BossDialogType::Satisfied : BossDialogType::Unsatisfied;
+    if (!IsDialogShowing())
+        UIMgr::ShowPanel<Panel_BossDialog>({.type = farewell}, UIMgr::OverHud());
 }
 
 void BossPos()
@@ -160,6 +161,13 @@ void MapRemoved()
     isBoss = false;
     if (std::exchange(boss_Obj, nullptr))
         AssetMgr::Instance().UnloadAsset(kBossTemplate);
+}
+
+void DismissBoss()
+{
+    if (boss_Obj)
+        boss_Obj->Destroy();
+    MapRemoved();
 }
 
 std::string dialogBoss(int kind)

@@ -30,6 +30,8 @@ void ShowBossResult(bool satisfied);
 void BossPos();
 // Forgets the boss of the town that was left.
 void MapRemoved();
+// Takes the boss out of the town and off the HUD. Its saved record stays.
+void DismissBoss();
 
 // The day report's hint at what a kind of boss wants and gives.
 std::string dialogBoss(int kind);
