@@ -74,8 +74,9 @@ UNLOCKS = {
 }
 RESEARCH_LEVELS_APART = 1.45
 
-# --- What the build holds the simulated player to, in minutes
+# --- What the build holds the simulated player to, and tools/pace.py the bot, in minutes
 
+FREE_PLAY_WITHIN = 4
 SECOND_SHOP_WITHIN = 3
 FIRST_TOWN_TAKES = (40, 70)
 WHOLE_GAME_TAKES = (8 * 60, 14 * 60)

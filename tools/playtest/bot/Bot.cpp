@@ -60,8 +60,8 @@ std::string Title(const Errand& errand)
 } // namespace
 
 Bot::Bot(Game& game, const std::filesystem::path& journal)
-    : m_Game(game), m_Hands(game, [this] { Watch(); }), m_Journal(journal), m_Level(Player().Level),
-      m_LastFree(World::Time()), m_LastProgress(World::Time())
+    : m_Game(game), m_Hands(game, [this] { Watch(); }), m_Journal(journal), m_InFreePlay(TutorialMgr::IsCanSave()),
+      m_Level(Player().Level), m_LastFree(World::Time()), m_LastProgress(World::Time())
 {
 }
 
@@ -99,6 +99,8 @@ void Bot::Move()
 void Bot::Watch()
 {
     m_GoalHeld = m_GoalHeld || (m_Goal && m_Goal());
+    if (!std::exchange(m_InFreePlay, TutorialMgr::IsCanSave()) && m_InFreePlay)
+        m_Journal.Note("free play");
     if (std::exchange(m_Level, Player().Level) == m_Level)
         return;
     m_LastProgress = World::Time();

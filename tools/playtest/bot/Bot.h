@@ -40,6 +40,7 @@ private:
     std::function<bool()> m_Goal;
     bool m_GoalHeld = false;
 
+    bool m_InFreePlay;
     int m_Level;
     double m_LastFree;
     double m_LastProgress;

@@ -62,7 +62,7 @@ void ListHiring(Errands& errands)
             hands.Tap("Panel_JobsNpc_l/Advanced_Btn");
         };
         const int price = Player().isFreeJob ? 0 : ToInt(Constants().jobsExpDiamond);
-        errands.push_back({"hiring", "candidates", refresh, Currency::Diamond, price});
+        errands.push_back({"candidates", "candidates", refresh, Currency::Diamond, price});
     }
 }
 
