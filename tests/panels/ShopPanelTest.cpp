@@ -117,6 +117,7 @@ TEST_F(ShopPanelTest, HidingDuringAGuidesPauseEndsTheClickBlock)
     OpenBakery(0);
     TutorialMgr& tutorial = TutorialMgr::Instance();
     Player().Tutorial = true;
+    TutorialMgr::IsDone(TutorialSteps::kCapacity) = false;
     tutorial.m_CurrentTutorialStep = TutorialSteps::kCapacity;
     TutorialMgr::IsDone(TutorialSteps::kCapacity) = false;
     tutorial.m_OnTutorial = true;
