@@ -171,7 +171,8 @@ def town_template(town):
             for i, spot in enumerate(town.clouds)
         ),
     ]
-    return _tag("TownRoot", parts, name=f"mapitem_{town.id}", town=town.id)
+    boundary = f"{_units(*town.boundary[:2])} {_units(*town.boundary[2:])}"
+    return _tag("TownRoot", parts, name=f"mapitem_{town.id}", town=town.id, boundary=boundary)
 
 
 def rank_template(town, planting, rank):

@@ -138,6 +138,14 @@ public:
     static void ESProductView();
     void AdSupply();
 
+    // Hooks that no town has a use for.
+    static void RoadDataInit() {}
+    static void CameraMoveInit() {}
+    static void PlayerUpgrade() {}
+    static void ChangeNightBgAlpha(bool /*isOn*/) {}
+    static void GoodsProductionCost(const BigInt& /*value*/) {}
+    static void DailyProsperity(int /*value*/) {}
+
 private:
     void ShopDataInit();
     void PlayerLevelInit();

@@ -22,6 +22,7 @@ void DataMgr::EarnInit()
         if (m_Timer < 1)
             return;
         m_Timer = 0;
+        Player().managerTotalSalarys += GetSumNpsSalary();
         MapData& town = CurrentTown();
         ++town.GameTime;
         if (town.GameTime % kSecondsPerMinute == 0)
@@ -69,7 +70,7 @@ void DataMgr::DailySettlement()
 {
     if (!HasRecordForToday())
         return;
-    const BigInt salaries = std::exchange(Player().managerTotalSalarys, 0) + GetSumNpsSalary();
+    const BigInt salaries = std::exchange(Player().managerTotalSalarys, 0);
     CurrentTown().Gold -= salaries;
     ManagerSalaryCost(salaries);
     CurrentTown().RecentSettlementData = m_SettlementData;

@@ -3,9 +3,6 @@
 #include "ads/store/Panel_IAPGift.h"
 #include "ads/videos/Panel_AdSupplySucceed.h"
 #include "data/tables/OfferTables.h"
-#include "tutorial/Panel_Dialog.h"
-#include "tutorial/TutorialMgr.h"
-
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Evaluate.h"
@@ -13,6 +10,8 @@
 #include "panels/rewards/Panel_GameTips_l.h"
 #include "panels/shop/Panel_News.h"
 #include "shops/ShopTexts.h"
+#include "tutorial/Panel_Dialog.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace Pelcro {
 namespace {

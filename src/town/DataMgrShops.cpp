@@ -1,5 +1,6 @@
 #include "town/DataMgr.h"
 
+#include "data/tables/OfferTables.h"
 #include "data/tables/ShopTables.h"
 #include "shops/Shop.h"
 
@@ -12,6 +13,10 @@ void DataMgr::ShopDataInit()
     Watch(Player().Prosperity, [this] {
         for (const Ref<Shop>& shop : m_ShopList)
             shop->SetLandSprite();
+    });
+    Watch(m_OutOfStockCount, [](int soldOut) {
+        if (soldOut >= Produce_Data::GetProduce_DataByID(0)->count)
+            ESProductView();
     });
 }
 

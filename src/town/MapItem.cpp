@@ -14,7 +14,7 @@ REGISTER_COMPONENT(MapMark);
 
 void MapItem::Describe(Fields& fields)
 {
-    BIND(fields, m_DataMgr, m_AiMgr, m_MapCanvas, m_MapGuide);
+    BIND(fields, m_DataMgr, m_AiMgr, m_MapCanvas, m_MapGuide, m_Boundary);
 }
 
 void MapMark::Describe(Fields& fields)

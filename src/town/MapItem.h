@@ -21,6 +21,8 @@ public:
     Ref<AIMgr> m_AiMgr;
     Ref<Canvas> m_MapCanvas;
     Ref<MapGuide> m_MapGuide;
+    // What the camera may show of it.
+    Rect m_Boundary;
 
     void Describe(Fields& fields) override;
 };

@@ -22,14 +22,6 @@
 namespace Pelcro {
 namespace {
 
-// What the camera may show of each town.
-constexpr Rect kBoundaries[kTownCount] = {
-    {{-6.5f, -7}, {6.5f, 10}},
-    {{-7, -10}, {7, 12.5f}},
-    {{-8.5f, -12.5f}, {6.93f, 12}},
-    {{-8.5f, -14}, {7.5f, 15}},
-};
-
 void ReleasePictures(int mapId)
 {
     SpriteMgr::UnloadMapSpriteById(mapId);
@@ -54,8 +46,11 @@ Routine MapMgr::ChangeMap(int index)
     UIMgr::ClearWaitingList();
     UIMgr::HideAll(true);
     const int mapId = GetMapIdByIndex(index);
-    if (const Found<MapData> town = GetMapdataById(mapId); town && town->Status == TownStatus::Locked)
-        town->Status = TownStatus::Unlocked;
+    MapData& town = *GetMapdataById(mapId);
+    if (town.Status == TownStatus::Locked)
+        town.Status = TownStatus::Unlocked;
+    // Research points travel with the player. They must be there before anything saves or adds to them.
+    town.ResearchPoints = GetMapdataById(m_RecentMapId)->ResearchPoints;
     UnloadTown();
 
     co_await Until([this] { return Object().ChildCount() == 0; });
@@ -94,15 +89,13 @@ void MapMgr::LoadTown(int mapId)
 
     SpriteMgr::CustomerSpritesInit(mapId);
     const Ref<TouchCamera> camera = CameraMgr::Instance().MainCamera->Get<TouchCamera>();
-    camera->SetBoundary(At(kBoundaries, mapId));
+    camera->SetBoundary(GameMgr::m_CurrentMapItem->m_Boundary);
     if (!GameMgr::GetCurrentDataMgr())
         throw std::runtime_error("无法获取DataMgr!");
     // The player left the last town by its far end, where a new one has nothing to see yet.
     if (m_HasLoadedTown)
         camera->LookAt(Hub().m_ShopList.front()->Object().WorldPosition());
 
-    // Research points travel with the player. They must be here before anything saves or adds to them.
-    CurrentTown().ResearchPoints = GetMapdataById(m_RecentMapId)->ResearchPoints;
     m_RecentMapId = mapId;
 
     Hub().AdsInit();

@@ -7,6 +7,7 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "town/Boot.h"
+#include "town/GameMgr.h"
 
 namespace Pelcro {
 namespace {
@@ -55,6 +56,9 @@ void Panel_Start::OnUpdate()
 {
     if (!op)
         return;
+    // A scene that arrives takes this panel away at once.
+    if (op->isDone)
+        FailToStart("the scene " + PassSceneName::SceneName + " did not load");
     const int progress = static_cast<int>(op->progress * kComplete);
     if (progress < kClimbFrom)
         persents = progress;

@@ -72,6 +72,11 @@ TEST_F(FactoryTest, ResearchSpeedsTheCarsUpAndNeverStopsThem)
         SciensTotalAttInfo();
         EXPECT_NEAR(Hub().m_SupplyInEfficiency, base * factor, 1) << percent;
     }
+
+    PlantShopNum_Data::PlantShopNumDataArray.front().supplyOut = 0;
+    PlantCarCapacity_Data::PlantCarCapacityDataArray.front().supplyOut = 0;
+    Factory::UpdateSupplyInEfficiency();
+    EXPECT_EQ(Hub().m_SupplyOutEfficiency, 1);
 }
 
 TEST_F(FactoryTest, ThePanelRunsTheCycleAndHandsTheRestBack)

@@ -1,10 +1,14 @@
 #include "data/save/SaveMgr.h"
+#include "data/tables/OfferTables.h"
 #include "data/tables/TaskTables.h"
 #include "engine/input/TouchCamera.h"
-#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
-#include "support/TempFolder.h"
+#include "foundation/ui/UIMgr.h"
+#include "panels/town/Panel_Station.h"
+#include "playtest/Objects.h"
+#include "shops/station/Station.h"
 #include "support/TownTest.h"
+#include "town/CDMgr.h"
 #include "town/camera/TargetFocus.h"
 #include "town/rules/TaskRules.h"
 
@@ -101,23 +105,64 @@ TEST_F(TheHub, QuestsCountOverEveryTownAndRaiseTheNoticeUntilClaimed)
     EXPECT_FALSE(Hub().MainQuestNotice);
 }
 
+TEST_F(TheHub, AnAchievementIsMeasuredAgainstItsCurrentStage)
+{
+    Boot([] { OpenShops(0, 3); });
+    CurrentTown().Shops.At(0).m_Capacity = 2;
+    CurrentTown().Shops.At(1).m_Capacity = 4;
+    CurrentTown().Shops.At(7).m_Capacity = 4; // Not built.
+    Achievement_Property& row = Achievement_Data::AchievementDataArray.front();
+    row.iDtype = AchieType::容量等级;
+    row.stage = "3_2#5_6";
+    Player().achievementDicLv.clear();
+
+    const auto measure = [&] {
+        std::string target;
+        const int progress = APPStaticFunction::Achievement(row.id, target);
+        return std::to_string(progress) + "/" + target;
+    };
+    EXPECT_EQ(measure(), "0/");
+    EXPECT_EQ(measure(), "2/2");
+    AchievementInfo& record = *APPStaticFunction::GetAchievementInfoID(row.id);
+    EXPECT_TRUE(record.isComplete);
+
+    record.isComplete = false;
+    record.curLv = 5;
+    EXPECT_EQ(measure(), "1/6");
+    EXPECT_FALSE(record.isComplete);
+}
+
+TEST_F(TheHub, ShopsThatSellOutBringTheRestockOfferOnce)
+{
+    Boot([] { OpenShops(0, 4); });
+    const Produce_Property& offer = *Produce_Data::GetProduce_DataByID(0);
+    const auto sellOut = [this](int shops) {
+        for (int id = 0; id < 4; ++id)
+            CurrentTown().Shops.At(id).m_Inventory = id < shops ? 0 : 100;
+        game->Wait(0.2);
+    };
+    const SceneObject& button = playtest::FindObject("Panel_Menu/ESProduct_Btn");
+    sellOut(offer.count - 1);
+    EXPECT_FALSE(button.IsActiveInHierarchy());
+    sellOut(offer.count);
+    EXPECT_TRUE(button.IsActiveInHierarchy());
+    sellOut(offer.count + 1);
+    EXPECT_LE(CDMgr::GetCDNum(TimerName::kRestockOffer), offer.time);
+}
+
 using TownChange = TownTest;
 
-TEST_F(TownChange, CarriesResearchPointsIntoItsFirstSaveAndGivesTheWaitingLevel)
+TEST_F(TownChange, CarriesResearchPointsBeforeAnythingCanSaveAndGivesTheWaitingLevel)
 {
     Boot([] {
         Player().Level = CurrentMapRow().maxLevel;
         CurrentTown().ResearchPoints = 1234;
     });
     const int level = Player().Level;
-    int pointsWhenSaved = 0;
-    Player().FirstTimeLogin = true;
-    const Subscription watch =
-        Player().FirstTimeLogin.Changed().Subscribe([&] { pointsWhenSaved = CurrentTown().ResearchPoints; });
-    GoTo(1);
-    watch.End();
+    GameMgr::ChangeMap(1);
+    EXPECT_EQ(CurrentTown().ResearchPoints, 1234);
 
-    EXPECT_EQ(pointsWhenSaved, 1234);
+    game->Wait(1);
     EXPECT_EQ(Player().Level, level + 1);
     EXPECT_EQ(CurrentTown().Status, TownStatus::Unlocked);
     EXPECT_EQ(Camera::Main()->Get<TouchCamera>()->Boundary().max, Vec2(7, 12.5f));
@@ -161,19 +206,22 @@ TEST_F(CameraFocus, AFreeOneEndsAtTheBoundaryAndALockedOneHoldsAgainstDrags)
     EXPECT_LT(camera.Position().y, 0);
 }
 
-TEST(StartUp, WithoutItsTownTheGameSaysSoAndStops)
+using Picking = TownTest;
+
+TEST_F(Picking, TakesATapOnAnUnlockedBuildingButNoDrag)
 {
-    namespace fs = std::filesystem;
-    const TempFolder assets;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folders::Assets())) {
-        const fs::path twin = assets.Path() / entry.path().lexically_relative(Folders::Assets());
-        if (entry.is_directory())
-            fs::create_directory(twin);
-        else if (twin.filename() != "mapitem_0")
-            fs::create_symlink(entry, twin);
-    }
-    Folders::SetAssets(assets.Path());
-    EXPECT_EXIT(playtest::Game(), testing::ExitedWithCode(1), "cannot start.*mapitem_0");
+    Boot();
+    const auto opens = [this](float slip) {
+        playtest::PanTo(Hub().m_Station->Object());
+        const Vec2 point = playtest::FindTapPoint(Hub().m_Station->Object()).value();
+        game->Drag(point, point + Vec2(slip, 0));
+        return UIMgr::UIOpened<Panel_Station>();
+    };
+    EXPECT_FALSE(opens(21));
+    Hub().m_Station->m_Tutorial = true;
+    EXPECT_FALSE(opens(0));
+    Hub().m_Station->m_Tutorial = false;
+    EXPECT_TRUE(opens(19));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/town/MapPanelItem.h"
 #include "panels/town/Panel_Map_l.h"
 #include "panels/town/Panel_NewMapNotice.h"
+#include "playtest/Labels.h"
 #include "playtest/Objects.h"
 #include "support/TownTest.h"
 #include "town/CDMgr.h"
 #include "town/rules/BossRules.h"
+#include "town/world/Road.h"
 #include "town/world/RoadSign.h"
 #include "town/world/Scenery.h"
 
@@ -17,6 +20,7 @@ using playtest::FindObject;
 
 using StatueTest = TownTest;
 using RoadSignTest = TownTest;
+using RoadTest = TownTest;
 using MapListTest = TownTest;
 
 int LevelFor(int town)
@@ -80,6 +84,28 @@ TEST_F(RoadSignTest, TheLastTownHasNothingToUnlock)
     game->Step();
     EXPECT_EQ(Hub().m_RoadSign->m_ActiveState, RoadSignState::Open);
     EXPECT_FALSE(FindObject("m_RoadSign/m_UpgradeTipsRoot_Obj").IsActive());
+    EXPECT_EQ(playtest::LabelText("m_RoadSign/Title_Text"), "End of the Line");
+}
+
+TEST_F(RoadTest, AFlashRunsDownAChainedRoadBranchByBranch)
+{
+    Boot();
+    std::string stretches;
+    for (const char* name : {"A", "B", "C", "D"})
+        stretches += Format(R"(<RoadEffect name="{0}" m_Speed="1"><Animator/></RoadEffect>)", name);
+    SceneObject& road = Instantiate(
+        Template(R"(<Road m_Type="1"><Object name="RoadEffectList">)" + stretches + "</Object></Road>", "road"));
+    road.Get<Road>()->Init();
+    road.Get<Road>()->PlayRoadEffects();
+
+    for (const char* expected : {"A", "ABC", "ABCD"}) {
+        std::string lit;
+        for (const Ref<Animator>& piece : road.GetAllInChildren<Animator>())
+            if (piece->GetBool("Play"))
+                lit += piece->Object().Parent()->Name();
+        EXPECT_EQ(lit, expected);
+        game->Wait(1.2);
+    }
 }
 
 TEST_F(MapListTest, SellsATownOnlyForTheLevelAndTheGold)

@@ -63,6 +63,17 @@ TEST_F(Timers, TheFactoryProducesOneTickAfterZeroUpToItsLimit)
     EXPECT_EQ(store, Constants().plantShopMaxNum);
 }
 
+TEST_F(Timers, RandomEventsWaitForEnoughShops)
+{
+    Boot([] { OpenShops(0, Constants().randomAdsUnlockLimit - 1); });
+    const float full = CDMgr::GetCDNum(kRandomEventCooldown);
+    Tick(2);
+    EXPECT_EQ(CDMgr::GetCDNum(kRandomEventCooldown), full);
+    OpenShops(1, 1);
+    Tick(2);
+    EXPECT_EQ(CDMgr::GetCDNum(kRandomEventCooldown), full - 2);
+}
+
 TEST_F(Timers, AColdStartCatchesUpAndRestartsAPausedFactory)
 {
     Boot();

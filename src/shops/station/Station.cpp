@@ -1,10 +1,6 @@
 #include "shops/station/Station.h"
 
 #include "data/Player.h"
-#include "engine/motion/Animator.h"
-#include "engine/motion/ParticleSystem.h"
-#include "engine/motion/Tween.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
@@ -28,18 +24,7 @@ constexpr int kHarbourTown = 3;
 constexpr Vec2 kHarbourNoticePosition{0.85f, 1.25f};
 constexpr int kNoticeFrames = 5;
 
-// The rebuilding, in seconds: the camera's move, the old look's squash, and the two pauses that follow the change.
-constexpr float kCameraSeconds = 0.3f;
-constexpr float kSquashSeconds = 0.18f;
-constexpr float kOldLookSeconds = 1.2f;
-constexpr float kReleaseSeconds = 0.8f;
-
 constexpr float kFlyTextPause = 0.4f;
-
-SpritePtr LookOf(int view)
-{
-    return SpriteMgr::GetStationSpriteById(GetCurrentMapId(), view);
-}
 
 } // namespace
 
@@ -47,16 +32,14 @@ REGISTER_COMPONENT(Station);
 
 void Station::Describe(Fields& fields)
 {
-    BIND(fields, Sprite_Station, Sprite_Next, m_effectUpLv, m_GuidePos);
+    GrowingBuilding::Describe(fields);
+    BIND(fields, Sprite_Station, m_GuidePos);
     BIND_OPTIONAL(fields, m_FlyText);
 }
 
 void Station::Init()
 {
-    m_Animator = Get<Animator>();
-    m_RecentView = CurrentView();
-    Sprite_Station->SetSprite(LookOf(m_RecentView));
-    Sprite_Next->SetSprite(LookOf(m_RecentView));
+    InitLooks({Sprite_Station, CurrentView, SpriteMgr::GetStationSpriteById, SpriteMgr::UnloadStationSpriteById});
     if (!m_Notice)
         MakeNotice();
 
@@ -123,44 +106,6 @@ void Station::ShowFlyText(std::string value)
     m_FlyText->SetDelayMoveTime(kFlyTextPause);
     m_FlyText->textAnimationType = TextAnimationType::Normal;
     m_FlyText->CreatShootText(std::move(value), m_FlyText, TextPosType::Station);
-}
-
-// Rebuilding.
-
-void Station::PlayEffect()
-{
-    if (m_RecentView == CurrentView())
-        return;
-    CameraEffect({});
-    After(kCameraSeconds, [this] {
-        Sprite_Next->SetSprite(LookOf(m_RecentView));
-        PlaySound(Sounds::kStationRebuilt);
-        m_Animator->SetTrigger("Upgrade");
-        m_effectUpLv->Play();
-        SetBuildingSprite(kSquashSeconds);
-    });
-}
-
-void Station::CameraEffect(Action callback)
-{
-    const Ref<Camera> camera = Camera::Main();
-    KillTweens(camera);
-    TweenMove(camera, Sprite_Station->Object().WorldPosition(), kCameraSeconds).Then(std::move(callback)).OwnedBy(this);
-}
-
-void Station::SetBuildingSprite(float delay)
-{
-    Start(ChangeLook(CurrentView(), delay));
-}
-
-Routine Station::ChangeLook(int view, float delay)
-{
-    co_await Seconds(delay);
-    Sprite_Station->SetSprite(LookOf(view));
-    co_await Seconds(kOldLookSeconds);
-    Sprite_Next->SetSprite(LookOf(view));
-    co_await Seconds(kReleaseSeconds);
-    SpriteMgr::UnloadStationSpriteById(GetCurrentMapId(), std::exchange(m_RecentView, view));
 }
 
 } // namespace Pelcro::Shopping

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/core/BigInt.h"
-#include "town/IPick.h"
+#include "town/world/GrowingBuilding.h"
 
 namespace engine {
-class Animator;
 class Image;
-class ParticleSystem;
-class SpriteRenderer;
-} // namespace engine
+}
 
 namespace Pelcro {
 class ShootTextProController;
@@ -18,7 +15,7 @@ namespace Pelcro::Shopping {
 
 // The building where the train stops. It has the look of the station's level, opens the station panel, and hints at
 // an upgrade when there is gold for one and the customers are content.
-class Station : public IPick {
+class Station : public GrowingBuilding {
 public:
     Ref<SpriteRenderer> Sprite_Station;
 
@@ -34,25 +31,15 @@ public:
     static bool IsStationMax();
     static bool IsTrainMax();
 
-    // Rebuilds the station before the player's eyes, if its look is out of date. The other two are steps of that.
-    void PlayEffect();
-    void CameraEffect(Action callback);
-    void SetBuildingSprite(float delay);
-
     void Describe(Fields& fields) override;
 
 private:
     void MakeNotice();
     static bool IsUpgradeAdvisable();
-    Routine ChangeLook(int view, float delay);
 
-    Ref<SpriteRenderer> Sprite_Next;
-    Ref<Animator> m_Animator;
-    Ref<ParticleSystem> m_effectUpLv;
     Ref<ShootTextProController> m_FlyText;
     Ref<Image> m_GuidePos;
 
-    int m_RecentView = 0;
     Ref<SceneObject> m_Notice;
     Observable<bool> m_Enough{false};
 };

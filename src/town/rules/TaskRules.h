@@ -7,6 +7,8 @@ namespace Pelcro::APPStaticFunction {
 
 // Forgets the day's tasks, counters, points and chests.
 void TaskClear();
+// Opening the daily tasks needs nothing prepared.
+inline void TaskDay() {}
 
 // The progress of a main quest.
 int TaskSt(int taskId);

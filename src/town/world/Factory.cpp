@@ -4,8 +4,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
-#include "engine/motion/Animator.h"
-#include "engine/motion/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -16,7 +14,6 @@
 #include "shops/customers/AIMgr.h"
 #include "town/CDMgr.h"
 #include "town/DataMgr.h"
-#include "town/camera/CameraMgr.h"
 #include "town/rules/ManagerRules.h"
 #include "town/rules/NumberRules.h"
 #include "town/rules/PlantLine.h"
@@ -27,7 +24,6 @@ namespace {
 
 constexpr float kCarStartDelay = 0.5f;
 constexpr float kNoticePeriod = 3;
-constexpr float kCameraSeconds = 0.3f;
 // However many bonuses add up, loading takes at least this share of its usual time.
 constexpr float kLeastSupplyTime = 0.1f;
 
@@ -39,11 +35,6 @@ const PlantShopNum_Property& ProductionRow()
 const PlantCarCapacity_Property& CapacityRow()
 {
     return *PlantCarCapacity_Data::GetPlantCarCapacity_DataByID(CurrentTown().plant.carCapLv);
-}
-
-SpritePtr Look(int view)
-{
-    return SpriteMgr::GetFactorySpriteById(GetCurrentMapId(), view);
 }
 
 bool IsAnUpgradeInReach()
@@ -64,16 +55,15 @@ void FactoryParkingPos::Describe(Fields& fields)
 
 void Factory::Describe(Fields& fields)
 {
-    BIND(fields, Sprite_Factory, Sprite_Next, m_effectUpLv, m_GuidePos, m_Locks, m_Parking);
+    GrowingBuilding::Describe(fields);
+    BIND(fields, Sprite_Factory, m_GuidePos, m_Locks, m_Parking);
     BIND(fields, Store_Text, maxImage_Obj, m_Notice, aiNumTips);
 }
 
 void Factory::Init()
 {
-    m_Animator = Get<Animator>();
-    m_RecentView = ProductionRow().view;
-    Sprite_Factory->SetSprite(Look(m_RecentView));
-    Sprite_Next->SetSprite(Look(m_RecentView));
+    InitLooks({Sprite_Factory, [] { return ProductionRow().view; }, SpriteMgr::GetFactorySpriteById,
+               SpriteMgr::UnloadFactorySpriteById});
 
     Watch(m_Tutorial, [this](bool locked) {
         SetActive(!locked);
@@ -178,34 +168,6 @@ void Factory::UpdateSupplyInEfficiency()
 
     Hub().m_SupplyInEfficiency = rate(ProductionRow().supplyIn + CapacityRow().supplyIn);
     Hub().m_SupplyOutEfficiency = rate(ProductionRow().supplyOut + CapacityRow().supplyOut);
-}
-
-// The building.
-
-void Factory::PlayEffect()
-{
-    if (const int view = ProductionRow().view; view != m_RecentView)
-        Start(Rebuild(view));
-}
-
-Routine Factory::Rebuild(int view)
-{
-    const int oldView = std::exchange(m_RecentView, view);
-    CameraMgr::Instance().GlideTo(Sprite_Factory->Object().WorldPosition(), kCameraSeconds).OwnedBy(this);
-    co_await Seconds(kCameraSeconds);
-
-    Sprite_Next->SetSprite(Look(oldView));
-    PlaySound(Sounds::kStationRebuilt);
-    m_Animator->SetTrigger("Upgrade");
-    m_effectUpLv->Play();
-
-    // These follow the clip.
-    co_await Seconds(0.18f);
-    Sprite_Factory->SetSprite(Look(view));
-    co_await Seconds(1.2f);
-    Sprite_Next->SetSprite(Look(view));
-    co_await Seconds(0.8f);
-    SpriteMgr::UnloadFactorySpriteById(GetCurrentMapId(), oldView);
 }
 
 // What floats above it.

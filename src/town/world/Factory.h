@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/core/List.h"
-#include "town/IPick.h"
+#include "town/world/GrowingBuilding.h"
 
 #include <set>
 
 namespace engine {
-class Animator;
-class ParticleSystem;
-class SpriteRenderer;
 class Text;
-} // namespace engine
+}
 
 namespace Pelcro {
 
@@ -26,7 +23,7 @@ public:
 
 // The building that makes the shops' stock and sends it out by car. It is hidden until the tutorial lets it be seen.
 // The production cycle itself is a timer of CDMgr.
-class Factory : public IPick {
+class Factory : public GrowingBuilding {
 public:
     Ref<SpriteRenderer> Sprite_Factory;
 
@@ -35,8 +32,6 @@ public:
 
     void Init();
     void OnPick() override;
-    // Rebuilds the factory before the player's eyes, if its production level has earned it a new look.
-    void PlayEffect();
     Ref<SceneObject> GuidePos() const { return m_GuidePos; }
 
     // The cars. A bay's index is its car's id.
@@ -57,17 +52,11 @@ private:
     void StartSupplying();
     void UnlockCars(int count);
     Routine CreatSupplyCar(const SupplyCar* supplyCar);
-    Routine Rebuild(int view);
 
     void ShowStock(int stock);
     void NoticeObjShow();
 
-    // The building.
-    Ref<SpriteRenderer> Sprite_Next;
-    Ref<Animator> m_Animator;
-    Ref<ParticleSystem> m_effectUpLv;
     Ref<SceneObject> m_GuidePos;
-    int m_RecentView = 0;
 
     // What floats above it: the stock, the hint that an upgrade would help, and the tip that the store is empty.
     Ref<Text> Store_Text;

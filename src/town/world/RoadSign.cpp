@@ -14,6 +14,8 @@
 namespace Pelcro {
 namespace {
 
+constexpr TextKey kEndOfTheLine{19, 26};
+
 constexpr float kFillSeconds = 0.2f;
 constexpr float kBumpScale = 1.2f;
 constexpr float kBumpSeconds = 0.125f;
@@ -47,11 +49,10 @@ void RoadSign::Init()
     if (const Map_Property* next = FindTownRow(GetCurrentMapId() + 1); next && next->IsAvailable())
         m_NextTownPrice = CurrentMapRow().LockedGold;
 
-    // At the end of the line, the sign points back to where it began.
     const int nextMap = Player().MapIndex + 1;
     const Map_Property* next = FindTownRow(nextMap);
     m_UnlockLevel = next ? next->levelLimit : 0;
-    Title_Text->SetText(LanguageMgr::GetTranstion((next ? *next : Map_Data::MapDataArray.front()).mapName));
+    Title_Text->SetText(next ? LanguageMgr::GetTranstion(next->mapName) : LanguageMgr::GetTranstion(kEndOfTheLine));
     if (nextMap < Player().MapDatas.Count())
         HintAtNextTown(nextMap);
 

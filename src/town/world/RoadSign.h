@@ -17,6 +17,7 @@ namespace Pelcro {
 enum class RoadSignState { Plain, Locked, Open };
 
 // The sign at the end of the road. It names the next town, shows how near it is, and opens the map.
+// In the last town it marks the end of the line.
 class RoadSign : public IPick {
 public:
     Observable<RoadSignState> m_ActiveState{RoadSignState::Plain};

@@ -1,0 +1,74 @@
+#include "engine/platform/Folders.h"
+#include "playtest/Objects.h"
+#include "support/TempFolder.h"
+#include "support/TownTest.h"
+
+namespace Pelcro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUp : public TownTest {
+protected:
+    // Lets the game find every asset file but one.
+    void Lose(const std::string& bundle)
+    {
+        const fs::path mirror = m_Mirrors.Path() / bundle;
+        fs::create_directory(mirror);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Assets)) {
+            const fs::path twin = mirror / entry.path().lexically_relative(m_Assets);
+            if (entry.is_directory())
+                fs::create_directory(twin);
+            else if (twin.filename() != bundle)
+                fs::create_symlink(entry, twin);
+        }
+        Folders::SetAssets(mirror);
+    }
+
+    // As the real program does, it runs on whatever errors the engine has caught.
+    static void RunUnwatched()
+    {
+        Application application("", "");
+        application.Start(Pelcro::Boot);
+        for (int frame = 0; frame < 300; ++frame)
+            World::Step();
+    }
+
+private:
+    const fs::path m_Assets = Folders::Assets();
+    TempFolder m_Mirrors;
+};
+
+TEST_F(StartUp, WithoutSomethingItNeedsTheGameSaysSoAndStops)
+{
+    for (const auto& [bundle, reason] : {std::pair{"level_data", "Level_Data"},
+                                         {"panel_start", "loading screen"},
+                                         {"scene_main", "Main"},
+                                         {"mapitem_0", "mapitem_0"}}) {
+        Lose(bundle);
+        EXPECT_EXIT(RunUnwatched(), testing::ExitedWithCode(1), std::string("cannot start.*") + reason) << bundle;
+    }
+}
+
+TEST_F(StartUp, ALaterTownThatIsMissingIsReported)
+{
+    Lose("mapitem_1");
+    const auto travel = [this] {
+        Boot();
+        GameMgr::ChangeMap(1);
+        for (int frame = 0; frame < 5; ++frame)
+            World::Step();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(travel(), testing::ExitedWithCode(0), "mapitem_1 is missing");
+}
+
+TEST_F(StartUp, TheLogoIsInTheLanguageOfTheTexts)
+{
+    game.emplace(playtest::Options{.language = "fr"});
+    EXPECT_TRUE(playtest::FindObject("Panel_Start/m_Icon_en").IsActive());
+    EXPECT_FALSE(playtest::FindObject("Panel_Start/m_Icon_cn").IsActive());
+}
+
+} // namespace
+} // namespace Pelcro
