@@ -1,5 +1,6 @@
 #include "town/Panel_Start.h"
 
+#include "data/StartUpFailure.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -7,7 +8,6 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "town/Boot.h"
-#include "town/GameMgr.h"
 
 namespace Pelcro {
 namespace {
@@ -58,7 +58,7 @@ void Panel_Start::OnUpdate()
         return;
     // A scene that arrives takes this panel away at once.
     if (op->isDone)
-        FailToStart("the scene " + PassSceneName::SceneName + " did not load");
+        StopStartUp("the scene " + PassSceneName::SceneName + " did not load");
     const int progress = static_cast<int>(op->progress * kComplete);
     if (progress < kClimbFrom)
         persents = progress;

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/UIMgr.h"

@@ -2,6 +2,7 @@
 #include "playtest/Objects.h"
 #include "support/TempFolder.h"
 #include "support/TownTest.h"
+#include "town/Boot.h"
 
 namespace Pelcro {
 namespace {
@@ -28,8 +29,7 @@ protected:
     // As the real program does, it runs on whatever errors the engine has caught.
     static void RunUnwatched()
     {
-        Application application("", "");
-        application.Start(Pelcro::Boot);
+        Pelcro::Boot();
         for (int frame = 0; frame < 300; ++frame)
             World::Step();
     }
