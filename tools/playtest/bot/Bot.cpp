@@ -84,6 +84,13 @@ void Bot::PlayUntil(std::function<bool()> goal, double patience)
     m_Journal.Note("pause");
 }
 
+void Bot::PlayMoves(int count)
+{
+    for (; count > 0; --count)
+        Move();
+    m_Journal.Note("pause");
+}
+
 void Bot::Move()
 {
     if (!IsTownFree())

@@ -18,6 +18,8 @@ public:
     void Play(double seconds);
     // Stops after the move during which the goal held.
     void PlayUntil(std::function<bool()> goal, double patience);
+    // Stops wherever that leaves it. A move is a tap on a guide or a popup, a visit to a panel, or a short wait.
+    void PlayMoves(int count);
 
 private:
     // Since when an errand has been tried in vain, and when it is worth another try.
