@@ -18,7 +18,7 @@ RESEARCH_LEVELS = 0.5  # of a level's research points
 MANAGERS_HIRED = (2, 5, 9, 13)
 MANAGERS_TRAINED = ((1, 1), (2, 2), (3, 3), (3, 5))  # how many, to how many stars
 
-# The stage at which it is offered, the goal, the reward, and for goods the rank.
+# The stage at which it should be done, the goal, the reward, and for goods the rank.
 SCRIPT = [
     (0, Quest.SHOPS, Reward.GOLD), (0, Quest.TRAIN, Reward.GOLD), (1, Quest.CAPACITY, Reward.DIAMONDS),
     (2, Quest.SHOPS, Reward.DIAMONDS), (2, Quest.NEW_GOODS, Reward.GOLD), (3, Quest.SHOPS, Reward.GOLD),
@@ -52,6 +52,10 @@ WORDING = {
     Quest.STORAGE: (Text("Well Stocked", "有备无患"), Text("Upgrade shop storage ", "升级店铺仓库")),
 }
 
+# A quest above the player's level is hidden but makes progress, and lights the HUD's arrow once it is done. So only
+# those are held back that cannot be done yet.
+_NEEDS_FEATURE = {Quest.MANAGERS: "managers", Quest.STARS: "managers", Quest.RESEARCH: "research",
+                  Quest.ORNAMENTS: "ornaments"}
 _IN_EVERY_TOWN = {Quest.CAPACITY: "capacity", Quest.STORAGE: "storage", Quest.TRAIN: "train", Quest.STATION: "station"}
 _IN_THIS_TOWN = {Quest.CARS: "cars", Quest.CAR_LOAD: "car_load", Quest.PRODUCTION: "production"}
 
@@ -71,7 +75,7 @@ def _progress(goal, plan, stage, rank):
 
 
 def _need(goal, plan, stage, rank):
-    """The target and its parameter, for a quest that should be done within the level that offers it."""
+    """The target and its parameter, for a quest that should be done within the level of its stage."""
     town, by = plan.town.id, stage + 0.9
     if goal in _IN_THIS_TOWN:
         return len(plan.bought(_IN_THIS_TOWN[goal], by)), 0
@@ -91,6 +95,7 @@ def _need(goal, plan, stage, rank):
 
 
 def _town_quests(plan):
+    """Pairs of the level in which a quest is due and its row."""
     town = plan.town
     amounts = {Reward.GOLD: GOLD_MINUTES[town.id], Reward.DIAMONDS: DIAMONDS[town.id], Reward.RESEARCH: RESEARCH_LEVELS}
     next_shops = iter(town.shops[1:])
@@ -106,15 +111,23 @@ def _town_quests(plan):
             if plan is PLANS[-1]:
                 continue
             detail = detail.format(PLANS[town.id + 1].town.name)
-        yield dict(name=title, describe=detail, taskType=goal, isOpen=1, need=need, repeat=0, typeAward=reward,
-                   awardNum=amounts[reward], lvShow=plan.first_level + stage)
+        shown_from = pace.UNLOCKS[_NEEDS_FEATURE[goal]] if goal in _NEEDS_FEATURE else 0
+        yield plan.first_level + stage, dict(name=title, describe=detail, taskType=goal, isOpen=1, need=need, repeat=0,
+                                             typeAward=reward, awardNum=amounts[reward], lvShow=shown_from)
+
+
+def due_in(level):
+    return [quest for plan in PLANS for due, quest in _town_quests(plan) if due == level]
 
 
 def tables():
-    quests = numbered(quest for plan in PLANS for quest in _town_quests(plan))
-    # Each waits only for the last of its own kind, so one slow quest never holds up the rest.
-    latest = {}
+    quests = numbered(quest for plan in PLANS for _, quest in _town_quests(plan))
+    # Each waits only for the last of its own kind in its town, so one slow quest never holds up the rest. The first of
+    # a kind waits for the line to its town.
+    latest, arrival = {}, -1
     for quest in quests:
-        quest["taskId"] = latest.get(quest["taskType"], -1)
+        quest["taskId"] = latest.get(quest["taskType"], arrival)
         latest[quest["taskType"]] = quest["id"]
+        if quest["taskType"] == Quest.TOWNS:
+            latest, arrival = {}, quest["id"]
     return {"TaskText": quests}

@@ -13,6 +13,7 @@ from catalogue import RANKS, SLOTS
 from . import curves
 from .codes import Bonus, ResearchPayment, Reward
 from .schema import KINDS_IN_MIX
+from .quests import due_in
 
 DOOR_SECONDS = 1.5  # in a shop, on top of its service time
 BOSS_VISIT_SECONDS = 120
@@ -264,8 +265,8 @@ class Player:
         record.shops, self.last_event = len(self.town.shops), self.now
 
     def _level_up(self, takings):
-        # Quests are taken as done when the level that offered them ends.
-        quests = [quest for quest in self.tables["TaskText"] if quest["lvShow"] == self.level]
+        # Quests are taken as done when the level in which they are due ends.
+        quests = due_in(self.level)
         rewards = {kind: sum(quest["awardNum"] for quest in quests if quest["typeAward"] == kind) for kind in Reward}
         self.level, self.exp = self.level + 1, 0
         row = self.tables["Level"][self.level - 1]

@@ -67,6 +67,7 @@ Ref<SceneObject> WayOutOf(SceneObject& panel)
 bool FollowGuidance(Game& game)
 {
     return TapGuidedControl(game) || TapIfReachable(game, OnPanel("Panel_Dialog/Dialog_Btn")) ||
+           TapIfReachable(game, OnPanel("Panel_BossDialog/Dialog_Btn")) ||
            TapIfReachable(game, OnPanel("Panel_Comic/Subtitle_Btn")) || TurnPage(game) || TapTownGuide(game);
 }
 

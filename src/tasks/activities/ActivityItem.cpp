@@ -53,6 +53,7 @@ void ActivityItem::Init(int index)
     if (!DataMgr::HasActivity(index))
         return;
     m_Index = index;
+    Object().SetName("Activity" + std::to_string(index));
     m_Data = CurrentTown().Activitys.At(index);
     m_Data->FixCostAndReward();
 

@@ -42,6 +42,7 @@ Errands ListErrands()
     ListShopErrands(errands);
     ListTownErrands(errands);
     ListStaffErrands(errands);
+    ListTaskErrands(errands);
     return errands;
 }
 
@@ -160,7 +161,10 @@ std::optional<Errand> Bot::Choose(std::string_view presentPlace) const
 bool Bot::Run(const Errand& errand)
 {
     try {
+        const int64_t start = World::Frame();
         errand.run(m_Hands);
+        if (World::Frame() == start)
+            throw Hindrance("there was nothing to tap");
     } catch (const Hindrance& hindrance) {
         m_Journal.Note(fmt::format("hindered\t{}\t{}", Title(errand), hindrance.what()));
         Setback& setback = m_Setbacks.try_emplace(Title(errand), Setback{World::Time()}).first->second;

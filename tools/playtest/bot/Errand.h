@@ -26,5 +26,6 @@ using Errands = std::vector<Errand>;
 void ListShopErrands(Errands& errands);
 void ListTownErrands(Errands& errands);
 void ListStaffErrands(Errands& errands);
+void ListTaskErrands(Errands& errands);
 
 } // namespace playtest
