@@ -26,6 +26,9 @@ constexpr double kLongestWithoutProgress = 60 * 60;
 // A bargain in the panel that is open beats one elsewhere that is up to this much better.
 constexpr double kWorthOfBeingThere = 1.5;
 
+// In errands.
+constexpr int kLongestVisit = 20;
+
 BigInt Purse(Currency currency)
 {
     switch (currency) {
@@ -97,11 +100,11 @@ void Bot::Move()
     if (!IsTownFree())
         return ClearScreen();
     m_LastFree = World::Time();
+    if (World::Time() - m_LastProgress > kLongestWithoutProgress && m_Level < Level_Data::LevelDataArray.Count())
+        GiveUp("stuck: an hour has brought no level and nothing to buy with gold");
     if (const std::optional<Errand> errand = Choose({}))
         return Visit(*errand);
     m_Hands.Wait(kIdling);
-    if (World::Time() - m_LastProgress > kLongestWithoutProgress && m_Level < Level_Data::LevelDataArray.Count())
-        GiveUp("stuck: an hour has brought no level and nothing to buy with gold");
 }
 
 void Bot::Watch()
@@ -130,7 +133,7 @@ void Bot::Visit(const Errand& first)
     if (!Run(first))
         return;
     const std::vector<std::string> panels = PanelsOverHud();
-    while (!m_GoalHeld && panels.size() == 1 && PanelsOverHud() == panels && OnPanel(panels.front())) {
+    for (int done = 1; done < kLongestVisit && !m_GoalHeld && panels.size() == 1 && PanelsOverHud() == panels; ++done) {
         const std::optional<Errand> next = Choose(first.place);
         if (!next || next->place != first.place || !Run(*next))
             return;
