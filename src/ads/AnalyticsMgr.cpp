@@ -250,7 +250,6 @@ void AnalyticsMgr::OnActivetask_TimesAnalytics()
     SendTally(EvenType::activetask_times, Player().TaskDayFinishedCount, "活跃度任务完成次数打点:{0}");
 }
 
-// LATER(events): send this and GemSource::Activity at once, and CountVideoReward(AdKind::LuckyWheel); drop this line
 void AnalyticsMgr::OnCompanytask_TimesAnalytics()
 {
     SendTally(EvenType::companytask_times, Player().CompanyTaskFinishedCount, "公司活动完成次数打点:{0}");

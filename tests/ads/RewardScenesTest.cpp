@@ -13,6 +13,8 @@
 #include "panels/shop/Panel_Supply.h"
 #include "playtest/Objects.h"
 #include "staff/research/Panel_SciGoOk.h"
+#include "tasks/events/Panel_Investment.h"
+#include "tasks/events/Panel_Turntable_l.h"
 
 namespace Pelcro {
 namespace {
@@ -43,6 +45,13 @@ void PrintTo(const RewardScene& scene, std::ostream* out)
 int TimesAdded(const char* timer, int secondsEach)
 {
     return CeilToInt(CDMgr::GetCDNum(timer) / static_cast<float>(secondsEach));
+}
+
+template <class Panel>
+void Offer()
+{
+    CDMgr::GetTimesCD(TimerName::kRandomEvent)->m_CD = 60;
+    UIMgr::ShowPanel<Panel>();
 }
 
 const RewardScene kScenes[] = {
@@ -118,12 +127,29 @@ const RewardScene kScenes[] = {
      },
      "Panel_SciGoOk/VD_Btn", [] { return CDMgr::IsRunning(TimerName::Research(0)) ? 0 : 1; }, Perk::kFinishResearch,
      "Panel_SciGoOk/AdsFreeWatchVideo_Btn"},
-    // LATER(events): a row each for the lucky wheel (Perk::kLuckyWheel) and the investment (Perk::kInvestment)
+    {"LuckyWheel",
+     [](Game&) {
+         Player().Diamond = 0;
+         for (Turntable_Property& prize : Turntable_Data::TurntableDataArray) {
+             prize.tyep = ExpType::diamond;
+             prize.num = 1;
+         }
+         Offer<Panel_Turntable_l>();
+     },
+     "Panel_Turntable_l/ButtonStart_Btn", [] { return static_cast<int>(Player().Diamond); }, Perk::kLuckyWheel},
+    {"Investment",
+     [](Game&) {
+         CurrentTown().Gold = 0;
+         Invest_Data::InvestDataArray[0].number = 1;
+         AppConst_Data::AppConstDataArray.adsMinimumGoldBonus = kFortune;
+         Offer<Panel_Investment>();
+     },
+     "Panel_Investment/Confirm_Btn", [] { return (CurrentTown().Gold / kFortune).ToInt(); }, Perk::kInvestment},
 };
 
 class RewardScenes : public AdsTest, public testing::WithParamInterface<RewardScene> {
 protected:
-    static constexpr float kPayingOut = 9;
+    static constexpr float kPayingOut = 10;
 
     void Open()
     {
