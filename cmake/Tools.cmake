@@ -17,6 +17,13 @@ add_executable(gallery tools/gallery/Main.cpp)
 target_include_directories(gallery PRIVATE tests)
 target_link_libraries(gallery PRIVATE engine)
 
+add_executable(frame_floor tools/bench/FrameFloor.cpp)
+target_link_libraries(frame_floor PRIVATE PkgConfig::Backend)
+
+add_test(NAME Saves.SurviveKills
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kills.py --playtest $<TARGET_FILE:playtest> --kills 20)
+set_tests_properties(Saves.SurviveKills PROPERTIES LABELS long)
+
 # A scenario's pictures land in scenarios/ in the build folder.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/scenarios)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)

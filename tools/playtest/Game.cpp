@@ -67,7 +67,7 @@ void Game::SkipTutorial()
 void Game::Step()
 {
     m_Clock->Advance(LengthOfFrame(World::Frame()));
-    World::Step(1.0f / kFrameRate);
+    m_FrameRunner([] { World::Step(1.0f / kFrameRate); });
     CheckHealth();
     if (World::Frame() % kFrameRate == 0)
         CheckLabelWords();

@@ -48,6 +48,9 @@ public:
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, double patience);
     void Away(double seconds);
+    // From now on each frame is handed to `runner`, which must call it once: the place to time frames.
+    using FrameRunner = std::function<void(const std::function<void()>& frame)>;
+    void RunFramesThrough(FrameRunner runner) { m_FrameRunner = std::move(runner); }
     // As closing the window does.
     void Close();
 
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<ManualClock> m_Clock;
     std::uint64_t m_Seed;
     std::filesystem::path m_Journal;
+    FrameRunner m_FrameRunner = [](const auto& frame) { frame(); };
     int m_KnownErrors;
     std::size_t m_KnownMissing;
 };
