@@ -45,10 +45,10 @@ int main()
         SDL_FRect whole{-200, -200, 1400, 1830};
         SDL_RenderCopyF(renderer, ground, nullptr, &whole);
         scatter(building, 12, 270, 320);
-        scatter(small, 80, 60, 80);   // customers
-        scatter(small, 240, 36, 14);  // their shadows and bars
-        scatter(small, 24, 88, 88);   // buttons
-        scatter(small, 216, 16, 24);  // glyphs
+        scatter(small, 80, 60, 80);  // customers
+        scatter(small, 240, 36, 14); // their shadows and bars
+        scatter(small, 24, 88, 88);  // buttons
+        scatter(small, 216, 16, 24); // glyphs
         SDL_RenderPresent(renderer);
         ms = double(SDL_GetPerformanceCounter() - start) * 1e3 / double(SDL_GetPerformanceFrequency());
     }
