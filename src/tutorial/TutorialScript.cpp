@@ -222,6 +222,8 @@ Routine TutorialScript::WelcomeWithGift(int mapId, Dialog welcome, Dialog advice
     co_await SayOverHud(std::move(welcome));
     BlockTaps();
     UIMgr::ShowPanel<IsAwardShow>()->MySHow(ExpType::gold, Constants().map2TutorialReward);
+    // A game that is quit during the advice resumes after it, or the gift would come again.
+    Player().TutorialStepValue = m_Tutorial.m_CurrentTutorialStep + 1;
     co_await Seconds(kBeat);
     co_await Say(std::move(advice));
 }

@@ -177,6 +177,8 @@ Routine TutorialScript::Capacity()
 {
     co_await m_Tutorial.WaitForStepSkip();
     co_await TakeOver();
+    // The camera is still at the station, which the speech box would cover.
+    FocusOn(FirstShop().Sprite_Land);
     co_await Say(kBiscuit, kAboutCapacity);
     co_await LeadToFirstShop();
 }

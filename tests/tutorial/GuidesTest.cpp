@@ -1,5 +1,6 @@
 #include "data/tables/TaskTables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Status.h"
@@ -76,6 +77,16 @@ TEST_F(Guides, AForcedGuideDoesNotInheritAnEarlierOnesWayOut)
     onPanel.Init(level, false);
     game.Tap(kInTheDark);
     EXPECT_FALSE(onPanel.IsActive());
+}
+
+TEST_F(Guides, TheCustomersLabelsAreOutOfSightOnlyWhileTheTownIsDark)
+{
+    const Ref<CanvasGroup> labels = playtest::FindObject("FollowParentTrans").Get<CanvasGroup>();
+    GameMgr::GetCurrentMapGuide()->Init(Hub().m_Station->GuidePos(), {}, true);
+    EXPECT_EQ(labels->Alpha(), 0);
+    GameMgr::ChangeMap(1);
+    game.Wait(1);
+    EXPECT_EQ(labels->Alpha(), 1);
 }
 
 TEST_F(Guides, AGuidesDialogNeverCoversItsTarget)

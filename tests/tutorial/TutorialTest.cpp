@@ -137,6 +137,26 @@ TEST(Tutorial, TownLoadsAndLevelUpsBringAGiftOnlyOnce)
     EXPECT_FALSE(Tutorial().m_OnTutorial);
 }
 
+TEST(Tutorial, AStepThatIsResumedAfterItsGiftDoesNotPayAgain)
+{
+    Game game;
+    ResumeAt(kSecondTown, Map_Data::GetMap_DataByID(1)->levelLimit);
+    GameMgr::ChangeMap(1);
+    game.Wait(1);
+    CloseNoticesUntilADialog(game);
+    const BigInt withGift = CurrentTown().Gold + Constants().map2TutorialReward;
+    game.Wait(1);
+    game.Tap("Panel_Dialog/Dialog_Btn");
+    game.Wait(4);
+    ASSERT_EQ(CurrentTown().Gold, withGift);
+    ASSERT_TRUE(TutorialMgr::IsGuiding(kSecondTown));
+
+    UIMgr::HideUI<Panel_Dialog>();
+    Tutorial().Init();
+    FollowTutorialTo(game, kThirdTown);
+    EXPECT_EQ(CurrentTown().Gold, withGift);
+}
+
 TEST(Tutorial, ALevelGainedDuringTheManagerStepLeavesTapsFree)
 {
     Game game;

@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/ui/UIPanelManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,6 +16,9 @@ constexpr int kPointsPerCorner = 17;
 constexpr int kOutlinePoints = 4 * kPointsPerCorner;
 // Far enough to cover the screen while the camera is still on its way to the hole.
 constexpr float kReach = 3000;
+// The darkness begins a little way out, behind a bright rim, so that the target has air around it.
+constexpr float kAir = 12;
+constexpr float kBlockSeconds = 1;
 constexpr Color kRimColor{1, 0.93f, 0.66f, 1};
 
 // One outline of the mask: how far outside the hole it runs, and its colour.
@@ -77,14 +81,21 @@ bool GuideCtrl::IsRaycastLocationValid(Vec2 point) const
     return !Target || !Target->WorldRect().Contains(point);
 }
 
-// The darkness begins a little way out, behind a bright rim, so that the target has air around it.
+Routine GuideCtrl::BlockClicksAWhile()
+{
+    UIPanelManager::Instance().m_BlockClick = true;
+    co_await Seconds(kBlockSeconds);
+    UIPanelManager::Instance().m_BlockClick = false;
+}
+
 void GuideCtrl::Draw(Painter& painter)
 {
     if (!Target)
         return painter.FillRect(Object().LocalRect(), GetColor());
 
     const Color clear{kRimColor.r, kRimColor.g, kRimColor.b, 0};
-    const Contour contours[] = {{12, clear}, {14, kRimColor}, {18, kRimColor}, {20, GetColor()}, {kReach, GetColor()}};
+    const Contour contours[] = {
+        {kAir, clear}, {kAir + 2, kRimColor}, {kAir + 6, kRimColor}, {kAir + 8, GetColor()}, {kReach, GetColor()}};
     const float radius = CornerRadius();
     std::vector<Vertex> vertices;
     for (const Contour& contour : contours)
@@ -103,7 +114,10 @@ void GuideCtrl::Draw(Painter& painter)
 
 Vec2 CircleGuideCtrl::FinalHalfSize(const Rect& target) const
 {
-    return Vec2(target.Size().x / 2);
+    const float radius = target.Size().x / 2;
+    const Rect mask = Object().LocalRect();
+    const bool fits = target.Centre().y - radius >= mask.min.y && target.Centre().y + radius <= mask.max.y;
+    return fits ? Vec2(radius) : target.Size() / 2.0f - kAir;
 }
 
 Vec2 CircleGuideCtrl::StartingHalfSize(Vec2 /*centre*/) const

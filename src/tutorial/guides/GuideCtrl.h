@@ -19,6 +19,8 @@ public:
     void Play();
     // Measures the target. The hole stays where the target is now.
     void InitData();
+    // Swallows every tap for a second.
+    static Routine BlockClicksAWhile();
 
     bool IsRaycastLocationValid(Vec2 point) const;
     // Half the hole's width and height as it shows now, in the canvas's pixels.
@@ -43,11 +45,11 @@ private:
     Vec2 shrinkVelocity{};
 };
 
-// A round hole, as wide as the target.
+// A round hole, as wide as the target. Where the top or the bottom of the screen would cut it, it hugs the target.
 class CircleGuideCtrl : public GuideCtrl {
     Vec2 FinalHalfSize(const Rect& target) const override;
     Vec2 StartingHalfSize(Vec2 centre) const override;
-    float CornerRadius() const override { return HalfSize().x; }
+    float CornerRadius() const override { return std::min(HalfSize().x, HalfSize().y); }
 };
 
 // A hole of the target's own shape.

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/UIMgr.h"
+#include "foundation/ui/widgets/ScreenToWorldMgr.h"
 #include "panels/hud/Panel_Menu.h"
 #include "town/GameMgr.h"
 #include "town/camera/TargetFocus.h"
@@ -45,6 +46,9 @@ void MapGuide::Init(Target targetImage, Action action, bool force)
     SetActive(true);
     GameMgr::m_OnMapGuide = true;
     ShowMenuButtons(false);
+    // The customers' labels are on the screen's canvas, where they would stand over the darkness and the hand.
+    m_Labels = ScreenToWorldMgr::Instance();
+    m_Labels->ShowLabels(false);
 
     ClickAction = std::move(action);
     if (!force)
@@ -77,6 +81,8 @@ void MapGuide::OnDisable()
 {
     m_ThisGuide.Clear();
     GameMgr::m_OnMapGuide = false;
+    if (m_Labels)
+        m_Labels->ShowLabels(true);
 }
 
 } // namespace Pelcro

@@ -10,6 +10,7 @@ class Button;
 namespace Pelcro {
 
 class CircleGuideCtrl;
+class ScreenToWorldMgr;
 
 // Darkens the town around one building and puts a button on it. A forced guide can be left only by that button.
 class MapGuide : public Component {
@@ -28,6 +29,7 @@ private:
 
     Ref<CircleGuideCtrl> m_CircleGuide;
     Ref<Button> m_CenterBtn;
+    Ref<ScreenToWorldMgr> m_Labels;
     Action ClickAction;
     Subscriptions m_ThisGuide;
 };

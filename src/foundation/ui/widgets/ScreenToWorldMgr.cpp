@@ -1,6 +1,7 @@
 #include "foundation/ui/widgets/ScreenToWorldMgr.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Pelcro {
 namespace {
@@ -30,6 +31,11 @@ void ScreenToWorldMgr::SetScale()
     cameraRate = CarmerOriginalOrthographicSize * kScaleAtRest / camera->HalfHeight();
     TargetScale = Vec2(cameraRate);
     FollowParentTrans->SetScale(TargetScale);
+}
+
+void ScreenToWorldMgr::ShowLabels(bool show)
+{
+    FollowParentTrans->Get<CanvasGroup>()->SetAlpha(show ? 1 : 0);
 }
 
 void ScreenToWorldMgr::AddChild(Target label)

@@ -23,6 +23,8 @@ public:
     // The local position at which a label of this layer covers a point of the town.
     Vec2 GetUILocalPostion(Vec2 worldPosition) const;
     void SetScale();
+    // Unseen labels go on working.
+    void ShowLabels(bool show);
 
     void Describe(Fields& fields) override;
 
