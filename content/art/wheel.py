@@ -43,7 +43,8 @@ def build(pack):
     pack.picture("wheel", "face", _face())
     pack.picture("wheel", "rim", _rim())
     pack.picture("wheel", "pointer", _pointer())
-    # The wheel shows all prizes but gold enlarged, so a bag fills its picture where a gem leaves a margin.
-    pack.picture("wheel", "gold", Picture(104, 104, icon("money-bag", 52, 52, 104)))
+    # The wheel shows all prizes but gold enlarged, so the coins fill their picture where a gem leaves a margin.
+    coins = "".join(at(x, y, acorn_coin(), .64) for x, y in ((0, 38), (42, 38), (21, 4)))
+    pack.picture("wheel", "gold", Picture(104, 104, coins))
     pack.picture("wheel", "diamond", Picture(104, 104, icon("gem-stone", 52, 52, 58), density=2.5))
     pack.picture("wheel", "research", Picture(104, 104, at(24, 24, research_flask(), .58), density=2.5))

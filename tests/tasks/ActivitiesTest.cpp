@@ -150,6 +150,19 @@ TEST_F(Activities, TheRewardShownFollowsTheStarsInTheSlots)
     EXPECT_FALSE(Shows("Panel_ActivityDetail/Confirm_Btn"));
 }
 
+TEST_F(Activities, ALongListGrowsAsItIsScrolled)
+{
+    Arrive();
+    for (int key = 0; key < 10; ++key)
+        CurrentTown().Activitys.Add(key, std::make_shared<ActivityData>(0));
+    CurrentTown().ActivitysCreated = true;
+    Tap("ActivityShop");
+    EXPECT_EQ(Rows(), 6);
+    game->Drag({360, 300}, {360, 800});
+    game->Wait(1);
+    EXPECT_EQ(Rows(), 10);
+}
+
 TEST_F(Activities, EachTownHasItsOwnList)
 {
     Arrive();
@@ -194,6 +207,25 @@ TEST_F(Activities, HidingJustBeforeAGuideLeavesTapsFree)
     game->Wait(1);
     EXPECT_FALSE(UIPanelManager::Instance().m_BlockClick);
     EXPECT_FALSE(UIMgr::UIOpened<Panel_Guide>());
+}
+
+TEST_F(Activities, TheLessonWaitsWhileAManagerIsHired)
+{
+    Arrive();
+    for (const int id : {0, 1})
+        GetManagerData(id)->m_Unlocked = false;
+    Player().Diamond = 1000;
+    ResumeTutorialAt(kActivityAccept);
+    playtest::FollowTutorialTo(*game, kActivityStaff, 30);
+    game->Wait(1);
+    Tap("Panel_JobsNpc_l/Advanced_Btn");
+    game->Wait(4);
+    Tap("Panel_JobsNpc_l/buyDiamond_But");
+    game->Wait(2);
+    Tap("Panel_GetManager/Close_Btn");
+    Tap("ActivityShop");
+    Tap(Row(0, "Accept_Btn"));
+    playtest::FollowTutorialTo(*game, kEnd, 30);
 }
 
 class ActivityLesson : public Activities, public testing::WithParamInterface<int> {};

@@ -94,6 +94,8 @@ void ActivityItem::ShowStatus()
     ActivityTime_Obj->SetActive(status == Open || status == Done);
     Finished_Obj->SetActive(status == Claimed);
 
+    // A claimed activity no longer knows what it paid.
+    RewardValue_Text->SetActive(status != Claimed);
     RewardValue_Text->SetText(GetLongString(BoostedReward(m_Data->GetReward(), Stars())));
     Cooldown_Img->SetFillAmount(0);
     ShowBuff();
