@@ -5,7 +5,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SpawnPool.h"
 #include "foundation/ui/UIPanelManager.h"
+#include "playtest/Guidance.h"
+#include "playtest/Objects.h"
 #include "playtest/Script.h"
+#include "shops/customers/AI.h"
 #include "shops/customers/AIMgr.h"
 #include "shops/customers/MapPool.h"
 #include "town/Boot.h"
@@ -24,6 +27,8 @@ namespace {
 using namespace Pelcro;
 
 constexpr double kTownPatience = 5;
+constexpr float kCrowdRadius = 4;
+constexpr int kSecondsToFill = 10;
 // A picture takes its last form in its second frame.
 constexpr int kSettlingFrames = 2;
 
@@ -47,6 +52,32 @@ void Crowd(int count)
     AIMgr& spawner = *GameMgr::GetCurrentAIMgr();
     for (int missing = count - spawner.m_AiNumTotel; missing > 0; --missing)
         spawner.GenerateAi(false);
+}
+
+void LookAtThickestCrowd()
+{
+    auto figures = GameMgr::GetCurrentAIMgr()->m_AiRoot->Children();
+    std::erase_if(figures, [](const Ref<SceneObject>& figure) { return !figure->IsActive() || !figure->Get<AI>(); });
+    const auto neighbours = [&](const Ref<SceneObject>& figure) {
+        return std::ranges::count_if(figures, [&](const Ref<SceneObject>& other) {
+            return glm::distance(figure->WorldPosition(), other->WorldPosition()) < kCrowdRadius;
+        });
+    };
+    if (figures.empty())
+        throw Failure("the town has no customers");
+    PanTo(*std::ranges::max(figures, {}, neighbours));
+}
+
+// The busiest sight there is: nothing but the HUD over full streets.
+void FillStreets(Call& call)
+{
+    for (int second = 0; second < kSecondsToFill; ++second) {
+        DismissFrontPanel(call.game);
+        call.game.Wait(1);
+        Crowd(call.Count(0));
+    }
+    LookAtThickestCrowd();
+    call.game.Step();
 }
 
 void MeasureLogic(Call& call)
@@ -143,7 +174,7 @@ void MeasureMemory(Call& call)
     call.out << fmt::format("{{\"mb\":{:.1f}}}\n", double(resident * sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
 
-const Command kCrowd("crowd COUNT", [](Call& call) { Crowd(call.Count(0)); });
+const Command kCrowd("crowd COUNT", FillStreets);
 const Command kLogic("measure logic SECONDS with CUSTOMERS", MeasureLogic);
 const Command kSave("measure save", MeasureSave);
 const Command kTownChange("measure town INDEX", MeasureTownChange);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/backend/RenderBackend.h"
+#include "engine/render/backend/SoftwareBlend.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
 constexpr Pixel kBarColor{0x18, 0x20, 0x2a, 0xff};
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+// In pixels. Smaller quads cost little however they are drawn.
+constexpr float kLargeArea = 100 * 100;
 
 template <class Handle>
 Handle* Checked(Handle* handle, std::string_view what)
@@ -36,11 +39,19 @@ int Nearest(float value)
     return int(std::floor(value + 0.5f));
 }
 
+bool IsUpright(Vec2 across, Vec2 down)
+{
+    return std::abs(across.y) < 0.5f && std::abs(down.x) < 0.5f;
+}
+
+PixelRows RowsOf(const SDL_Surface& surface)
+{
+    return {static_cast<std::uint32_t*>(surface.pixels), surface.w, surface.h, surface.pitch / int(sizeof(Pixel))};
+}
+
 struct SdlTexture final : Texture {
-    SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap)
-        : handle(
-              Checked(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-                      "a texture")),
+    SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_TextureAccess access)
+        : handle(Checked(SDL_CreateTexture(renderer, kPixelFormat, access, bitmap.width, bitmap.height), "a texture")),
           size(bitmap.width, bitmap.height)
     {
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
@@ -91,7 +102,7 @@ CopySpan FitSpan(float fromTexel, float toTexel, float fromPixel, float toPixel,
 
 class SdlBackend final : public RenderBackend {
 public:
-    explicit SdlBackend(SDL_Window* window)
+    explicit SdlBackend(SDL_Window* window) : m_Window(window)
     {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         m_Renderer = Checked(SDL_CreateRenderer(window, -1, 0), "a renderer");
@@ -105,7 +116,9 @@ public:
 
     std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override
     {
-        return std::make_unique<SdlTexture>(m_Renderer, bitmap);
+        // In software a streaming texture is no different, but lets us at its pixels.
+        return std::make_unique<SdlTexture>(m_Renderer, bitmap,
+                                            m_IsSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
     }
 
     PixelRect BeginFrame(Pixel background) override
@@ -208,6 +221,8 @@ private:
             }
             for (auto corner = vertices.begin(); corner != vertices.end(); corner += 4) {
                 const PixelQuad quad{corner[0], corner[1], corner[2], corner[3]};
+                if (state.mode == SDL_BLENDMODE_BLEND && state.picture && BlendLarge(*state.picture, quad))
+                    continue;
                 if (!Copy(state.picture, quad))
                     Geometry(state.picture, quad, kQuadIndices);
             }
@@ -237,13 +252,37 @@ private:
                               int(vertices.size()), indices.data(), int(indices.size()), sizeof(int));
     }
 
+    // Draws straight into the window what the software renderer is slowest at: a large quad that is tinted or turned.
+    // False for any other.
+    bool BlendLarge(SdlTexture& picture, const PixelQuad& quad)
+    {
+        const Vec2 across = quad[1].position - quad[0].position;
+        const Vec2 down = quad[3].position - quad[0].position;
+        const bool isPlain = IsUpright(across, down) && std::ranges::min(quad[0].rgba) == 255;
+        if (isPlain || std::abs(across.x * down.y - across.y * down.x) < kLargeArea)
+            return false;
+
+        SDL_RenderFlush(m_Renderer);
+        const SDL_Surface* window = SDL_GetWindowSurface(m_Window);
+        if (!window || (window->format->format != SDL_PIXELFORMAT_RGB888 && window->format->format != kPixelFormat))
+            return false;
+        SDL_Surface* texels = nullptr;
+        if (SDL_LockTextureToSurface(picture.handle, nullptr, &texels) != 0)
+            return false;
+        const SDL_Rect whole{0, 0, window->w, window->h};
+        if (SDL_Rect clip; SDL_IntersectRect(&m_Clip, &whole, &clip))
+            BlendQuad(RowsOf(*window), {clip.x, clip.y, clip.w, clip.h}, RowsOf(*texels), quad);
+        SDL_UnlockTexture(picture.handle);
+        return true;
+    }
+
     // The software renderer's triangles are slow and unsmoothed, so it gets rectangles as copies. False if the quad is
     // not one that it can copy.
     bool Copy(SdlTexture* picture, const PixelQuad& quad)
     {
         const Vec2 across = quad[1].position - quad[0].position;
         const Vec2 down = quad[3].position - quad[0].position;
-        const bool isUpright = std::abs(across.y) < 0.5f && std::abs(down.x) < 0.5f;
+        const bool isUpright = IsUpright(across, down);
         const bool isSheared = std::abs(glm::dot(across, down)) > 0.02f * glm::length(across) * glm::length(down);
         if (!isUpright && (isSheared || !picture))
             return false;
@@ -297,6 +336,7 @@ private:
                           isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 
+    SDL_Window* m_Window;
     SDL_Renderer* m_Renderer = nullptr;
     bool m_IsSoftware = false;
     PixelRect m_Screen;
