@@ -13,6 +13,7 @@ constexpr Argb kEvenChannels = 0x00ff00ff;
 // Texel coordinates are stepped as whole numbers of this unit.
 constexpr int kFractionBits = 16;
 constexpr float kFixedOne = 1 << kFractionBits;
+constexpr float kRoundingSlack = 0.01f;
 
 // `share` is of the second, out of 256.
 Argb Between(Argb from, Argb to, Argb share)
@@ -23,7 +24,7 @@ Argb Between(Argb from, Argb to, Argb share)
     return (mix(from, to) >> 8 & kEvenChannels) | (mix(from >> 8, to >> 8) & ~kEvenChannels);
 }
 
-Argb Tinted(Argb texel, const std::array<std::uint8_t, 4>& rgba)
+inline Argb Tinted(Argb texel, const std::array<std::uint8_t, 4>& rgba)
 {
     const auto channel = [texel](int shift, Argb tint) { return (texel >> shift & 0xff) * (tint + 1) >> 8 << shift; };
     return channel(16, rgba[0]) | channel(8, rgba[1]) | channel(0, rgba[2]) | channel(24, rgba[3]);
@@ -62,6 +63,17 @@ Argb Sample(const PixelRows picture, int u, int v)
         return upper[0];
     return Between(Between(upper[0], upper[right], rightShare), Between(lower[0], lower[right], rightShare),
                    lowerShare);
+}
+
+// The texels that a quad shows, such as the middle of a nine-slice.
+PixelRows PartOf(const PixelRows& picture, const PixelQuad& quad)
+{
+    const glm::ivec2 size(picture.width, picture.height);
+    const glm::ivec2 low(glm::floor(glm::min(quad[0].uv, quad[2].uv) * Vec2(size) + kRoundingSlack));
+    const glm::ivec2 high(glm::ceil(glm::max(quad[0].uv, quad[2].uv) * Vec2(size) - kRoundingSlack));
+    const glm::ivec2 first = glm::clamp(low, glm::ivec2(0), size - 1);
+    const glm::ivec2 end = glm::clamp(high, first + 1, size);
+    return {picture.pixels + first.y * picture.stride + first.x, end.x - first.x, end.y - first.y, picture.stride};
 }
 
 bool IsOneColor(const PixelRows& picture)
@@ -104,7 +116,8 @@ void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& 
     const Vec2 texels = (quad[2].uv - quad[0].uv) * size;
     const glm::ivec2 step(glm::round(alongRow * texels * kFixedOne));
     const auto tint = quad[0].rgba;
-    const bool isOneColor = IsOneColor(picture);
+    const PixelRows part = PartOf(picture, quad);
+    const bool isOneColor = IsOneColor(part);
 
     for (int y = clip.y; y < clip.y + clip.height; ++y) {
         const Vec2 offset = Vec2(0, y) + 0.5f - quad[0].position;
@@ -117,7 +130,7 @@ void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& 
             continue;
         const std::span run(screen.pixels + y * screen.stride + int(first), std::size_t(end - first));
         if (isOneColor) {
-            Wash(run, Tinted(*picture.pixels, tint));
+            Wash(run, Tinted(*part.pixels, tint));
             continue;
         }
         glm::ivec2 at((firstTexel + (place + alongRow * first) * texels) * kFixedOne);
