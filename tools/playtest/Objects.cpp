@@ -1,5 +1,6 @@
 #include "playtest/Objects.h"
 
+#include "engine/core/Strings.h"
 #include "engine/input/Collider.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,6 @@
 
 #include <charconv>
 #include <deque>
-#include <ranges>
 
 namespace playtest {
 namespace {
@@ -94,8 +94,8 @@ bool Reaches(Vec2 point, const SceneObject& object)
 SceneObject& FindObject(std::string_view path)
 {
     std::vector<SceneObject*> found{&World::Root()};
-    for (const auto step : std::views::split(path, '/'))
-        found = Follow(found, {step.begin(), step.end()});
+    for (const std::string& step : Split(path, '/'))
+        found = Follow(found, step);
     if (path.empty() || found.empty())
         throw Failure(fmt::format("there is no object {}", path));
     return *found.front();

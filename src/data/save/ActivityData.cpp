@@ -5,6 +5,8 @@
 #include "engine/core/Strings.h"
 #include "foundation/Scaling.h"
 
+#include <cmath>
+
 namespace Pelcro {
 namespace {
 

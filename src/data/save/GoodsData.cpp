@@ -60,7 +60,7 @@ bool GoodsData::IsMax() const
 
 Decimal GoodsData::Price(int isManagerId) const
 {
-    const Decimal base = PriceTxt();
+    Decimal base = PriceTxt();
     if (base == 0)
         return base;
     const float managerBonus = ManagerPriceBonus(m_ShopId);

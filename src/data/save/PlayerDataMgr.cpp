@@ -31,7 +31,7 @@ fs::path SpareName(const fs::path& file, std::string_view reason)
 {
     constexpr int kMostKept = 10'000;
     for (int number = 1; number <= kMostKept; ++number)
-        if (const fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number); IsFree(name))
+        if (fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number); IsFree(name))
             return name;
     return {};
 }

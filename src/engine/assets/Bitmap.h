@@ -16,7 +16,7 @@ struct Pixel {
 
     static Pixel From(const Color& color)
     {
-        const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
+        const auto byte = [](float channel) { return std::uint8_t(std::lround(Clamp01(channel) * 255)); };
         return {byte(color.b), byte(color.g), byte(color.r), byte(color.a)};
     }
 

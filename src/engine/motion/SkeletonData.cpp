@@ -54,7 +54,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view xml, std::str
         root.Fail("is not a skeleton");
     const std::string bundle = root.Get("bundle", std::string());
 
-    const auto data = std::make_shared<SkeletonData>();
+    auto data = std::make_shared<SkeletonData>();
     data->name = std::move(assetName);
     for (const TemplateNode& child : root.children)
         if (child.tag != "animation")

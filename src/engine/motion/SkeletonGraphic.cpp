@@ -90,14 +90,14 @@ SkeletonGraphic::EntryPtr SkeletonGraphic::MakeEntry(std::string_view name, bool
 
 SkeletonGraphic::EntryPtr SkeletonGraphic::SetAnimation(int track, std::string_view name, bool loop)
 {
-    const EntryPtr entry = MakeEntry(name, loop);
+    EntryPtr entry = MakeEntry(name, loop);
     m_Tracks[track] = {entry};
     return entry;
 }
 
 SkeletonGraphic::EntryPtr SkeletonGraphic::AddAnimation(int track, std::string_view name, bool loop)
 {
-    const EntryPtr entry = MakeEntry(name, loop);
+    EntryPtr entry = MakeEntry(name, loop);
     m_Tracks[track].push_back(entry);
     return entry;
 }

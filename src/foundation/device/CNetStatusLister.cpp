@@ -32,7 +32,7 @@ void Ping(const std::string& host, Reply& reply)
 // A ping blocks, so it waits on another thread.
 std::shared_ptr<Reply> StartPing()
 {
-    const auto reply = std::make_shared<Reply>();
+    auto reply = std::make_shared<Reply>();
     ThreadHelp::RunAsync([reply, host = UserSettings::Get(UserSettings::kPingHost)] { Ping(host, *reply); });
     return reply;
 }

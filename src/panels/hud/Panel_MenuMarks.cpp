@@ -16,10 +16,14 @@
 #include "town/rules/TaskRules.h"
 #include "town/world/Ornamental.h"
 
-#include <ranges>
-
 namespace Pelcro {
 namespace {
+
+template <class Map, class Test>
+bool AnyValue(const Map& map, Test test)
+{
+    return std::ranges::any_of(map, [test](const auto& entry) { return test(entry.second); });
+}
 
 bool NeedsStaffing(const ShopData& shop)
 {
@@ -76,7 +80,7 @@ void Panel_Menu::RedDotInfo()
     NpcManagerTpis();
     OrnamentalItemTips();
     ActivityTips();
-    redDotSignin_Obj->SetActive(std::ranges::any_of(Player().SignInDictionary | std::views::values, CanSign));
+    redDotSignin_Obj->SetActive(AnyValue(Player().SignInDictionary, CanSign));
     GetScienceOnRedDot();
     MapTpis_Obj->SetActive(CanUnlockNextTown());
 
@@ -101,7 +105,7 @@ void Panel_Menu::RedDotShow(RedDot redDot, bool act)
 
 void Panel_Menu::TaskRedDot()
 {
-    redDotTask_Obj->SetActive(std::ranges::any_of(Player().isTaskDayID | std::views::values, CanClaim) ||
+    redDotTask_Obj->SetActive(AnyValue(Player().isTaskDayID, CanClaim) ||
                               std::ranges::any_of(DailyTaskReward_Data::DailyTaskRewardDataArray, CanOpen));
 }
 
@@ -126,7 +130,7 @@ void Panel_Menu::MenuTips()
 void Panel_Menu::NpcManagerTpis()
 {
     ManagerTpis_Obj->SetActive(Player().Level >= Constants().managerUnlockLevel &&
-                               std::ranges::any_of(CurrentTown().Shops | std::views::values, NeedsStaffing));
+                               AnyValue(CurrentTown().Shops, NeedsStaffing));
 }
 
 void Panel_Menu::OrnamentalItemTips()
@@ -138,7 +142,7 @@ void Panel_Menu::OrnamentalItemTips()
 void Panel_Menu::ActivityTips()
 {
     ActivityTpis_Obj->SetActive(Player().Level >= Constants().activityUnlock_Level &&
-                                std::ranges::any_of(CurrentTown().Activitys | std::views::values, NeedsAttention));
+                                AnyValue(CurrentTown().Activitys, NeedsAttention));
 }
 
 int Panel_Menu::ActivityNpcNum()

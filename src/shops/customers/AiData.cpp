@@ -23,7 +23,7 @@ AiData::AiData(int id, const Decimal& money, const Decimal& max, AiType type)
 
 Decimal AiData::Consume(const Decimal& cost)
 {
-    const Decimal paid = ConsumeShow(cost);
+    Decimal paid = ConsumeShow(cost);
     Hub().GainGold(paid.ToBigInt());
     Money -= paid;
     UpdateHp();

@@ -13,8 +13,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 namespace playtest {
 namespace {
 
@@ -41,10 +39,11 @@ void ListTraining(Errands& errands)
 // The newest shop takes the most, so it is staffed first.
 void ListHiring(Errands& errands)
 {
-    const auto shops = std::views::reverse(Hub().m_ShopList);
-    const auto vacant = std::ranges::find_if(
-        shops, [](const Ref<Shop>& shop) { return shop->IsOpen() && shop->GetShopData().m_CurrentManager == kNoId; });
-    if (vacant == shops.end())
+    const auto& shops = Hub().m_ShopList;
+    const auto vacant = std::find_if(shops.rbegin(), shops.rend(), [](const Ref<Shop>& shop) {
+        return shop->IsOpen() && shop->GetShopData().m_CurrentManager == kNoId;
+    });
+    if (vacant == shops.rend())
         return;
     const int shopId = (*vacant)->m_ShopId;
 
