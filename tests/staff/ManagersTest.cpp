@@ -1,3 +1,4 @@
+#include "ads/store/Panel_DiamondConfirm.h"
 #include "data/Staffing.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
@@ -123,6 +124,20 @@ TEST_F(Managers, ClosingInMidFlipHiresNobodyAndLeavesTheCardsUsable)
     EXPECT_EQ(ManagerOf(0), id);
 }
 
+TEST_F(Managers, AHireThatIsTooDearLeadsToTheStoreOnceThatIsOpen)
+{
+    Player().Diamond = 0;
+    OpenHiring(0);
+    EXPECT_FALSE(FindObject("Panel_JobsNpc_l/1/buyDiamond_But").Get<Button>()->IsUsable());
+
+    Player().Level = Constants().iapStoreUnlockLevel;
+    Player().Diamond = 1;
+    game->Tap("Panel_JobsNpc_l/1/buyDiamond_But");
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_DiamondConfirm>());
+    EXPECT_FALSE(GetManagerData(1)->m_Unlocked);
+    EXPECT_EQ(Player().Diamond, 1);
+}
+
 TEST_F(Managers, TheLastCandidatesCannotBeRefreshed)
 {
     for (const Direct_Property& row : Direct_Data::DirectDataArray)
@@ -215,6 +230,17 @@ TEST_F(Managers, StandInsAreListedByStarsAndChangePlaces)
     EXPECT_EQ(ManagerOf(0), 3);
     EXPECT_TRUE(FindObject("Panel_ReplaceNpc_l/GroupType1_Obj/1").IsActive());
     EXPECT_EQ(Hub().GetTaskDayNumId(DailyCounter::kManagerReplaced), 2);
+}
+
+TEST_F(Managers, AStandInCanTakeAnEmptyPost)
+{
+    Employ(1, 1);
+    UIMgr::ShowPanel<Panel_ReplaceNpc_l>()->MyEeceiveNpcIdTop(kNoId, 0, StaffOpener::ShopPanel);
+    EXPECT_TRUE(FindObject("Panel_ReplaceNpc_l/vacancy_Obj").IsActive());
+    ScrollAndTap("Panel_ReplaceNpc_l/GroupType2_Obj/1/Choose_Btn");
+    EXPECT_EQ(ManagerOf(0), 1);
+    EXPECT_EQ(ManagerOf(1), kNoId);
+    EXPECT_FALSE(FindObject("Panel_ReplaceNpc_l/vacancy_Obj").IsActive());
 }
 
 } // namespace

@@ -107,6 +107,19 @@ TEST_F(ResearchTest, DiamondsStartAnItemAndFinishItAtAFixedPrice)
     EXPECT_TRUE(Item(kCostsDiamonds).m_IsCom);
 }
 
+TEST_F(ResearchTest, NothingIsChargedForFinishingWhatHasJustEnded)
+{
+    Open();
+    OpenPanel();
+    Begin(0);
+    game->Tap("Panel_Science_l/GoOK_Btn");
+    game->WaitUntil([] { return Item(0).m_IsCom.Get(); }, Research::Row(0).timeCD + 2);
+    const int64_t diamonds = Player().Diamond;
+    game->Tap("Panel_SciGoOk/Confirm_Btn");
+    EXPECT_EQ(Player().Diamond, diamonds);
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_ScienceTips>());
+}
+
 TEST_F(ResearchTest, ThePanelAndTheMarkFollowOnlyThePresentTown)
 {
     Open();

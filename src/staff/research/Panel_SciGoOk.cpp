@@ -36,7 +36,10 @@ void Panel_SciGoOk::OnInit()
     });
     Listen(Confirm_Btn->Clicked, [this] {
         PlaySound(Sounds::kClick);
-        if (PayDiamonds(diamondNum))
+        // The research may have ended by itself while the player made up their mind.
+        if (!CDMgr::IsRunning(m_Timer))
+            Close();
+        else if (PayDiamonds(diamondNum))
             Confirm();
     });
     for (const Ref<Button>& button : {VD_Btn, AdsFreeWatchVideo_Btn}) {
@@ -74,9 +77,9 @@ void Panel_SciGoOk::OnHide()
 
 void Panel_SciGoOk::Init(int SciId)
 {
-    const std::string timer = TimerName::Research(SciId);
-    ConfirmAction = [timer] { CDMgr::OnTimesCDZero(timer); };
-    diamondNum = RoundToInt(std::max(CDMgr::GetCDNum(timer) * Constants().diamondSciTime, 1.0f));
+    m_Timer = TimerName::Research(SciId);
+    ConfirmAction = [this] { CDMgr::OnTimesCDZero(m_Timer); };
+    diamondNum = RoundToInt(std::max(CDMgr::GetCDNum(m_Timer) * Constants().diamondSciTime, 1.0f));
 
     NewGoodsIcon_Img->SetSprite(SpriteMgr::GetTechIconMaxSprite(Research::Row(SciId).iocn));
     m_Name->SetText(Research::Name(SciId));

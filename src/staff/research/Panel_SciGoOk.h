@@ -28,6 +28,7 @@ private:
     void OnHide() override;
     void ShowPrice() const;
 
+    std::string m_Timer;
     Action ConfirmAction;
     int diamondNum = 0;
     Color m_DefaultColor;
