@@ -51,11 +51,13 @@ bool TurnPage(Game& game)
            });
 }
 
-// The first that the panel shows. One that has no button to close it has only its main button.
+// The first that the panel shows. One that has no button to close it has only its main button; where that is a video's,
+// the Golden Ticket has made it free.
 Ref<SceneObject> WayOutOf(SceneObject& panel)
 {
-    constexpr std::string_view kWaysOut[] = {"Skip_Btn",         "Close_Btn",   "close_Btn",   "BtnClose_Btn",
-                                             "ConfirmClose_Btn", "Dismiss_Btn", "Confirm_Btn", "Build_Btn"};
+    constexpr std::string_view kWaysOut[] = {"Skip_Btn",         "Close_Btn",     "close_Btn",   "BtnClose_Btn",
+                                             "ConfirmClose_Btn", "Dismiss_Btn",   "Confirm_Btn", "Build_Btn",
+                                             "Video_Btn",        "WatchVideo_Btn"};
     for (const std::string_view name : kWaysOut)
         if (const Ref<SceneObject> button = panel.Find(name); IsLive(button))
             return button;

@@ -66,10 +66,20 @@ Ref<Collider> ColliderOf(const SceneObject& object)
 
 Rect WorldBounds(const SceneObject& object)
 {
-    if (const Ref<Canvas> canvas = object.GetInParent<Canvas>())
-        RefreshLayout(canvas);
     const Ref<Collider> collider = ColliderOf(object);
     return collider ? collider->Bounds() : object.WorldRect();
+}
+
+Rect ScreenBounds(const SceneObject& object)
+{
+    const Rect bounds = WorldBounds(object);
+    return IsInTown(object) && Camera::Main() ? Camera::Main()->View().Bounds(bounds) : bounds;
+}
+
+void LayOut(const SceneObject& object)
+{
+    if (const Ref<Canvas> canvas = object.GetInParent<Canvas>())
+        RefreshLayout(canvas);
 }
 
 // What a tap at a point of the screen lands on.
@@ -103,8 +113,8 @@ SceneObject& FindObject(std::string_view path)
 
 Rect ScreenRect(const SceneObject& object)
 {
-    const Rect bounds = WorldBounds(object);
-    return IsInTown(object) && Camera::Main() ? Camera::Main()->View().Bounds(bounds) : bounds;
+    LayOut(object);
+    return ScreenBounds(object);
 }
 
 bool PanTo(const SceneObject& object)
@@ -112,6 +122,7 @@ bool PanTo(const SceneObject& object)
     const Ref<TouchCamera> camera = Camera::Main() ? Camera::Main()->Get<TouchCamera>() : nullptr;
     if (!camera || camera->IsLocked() || !IsInTown(object))
         return false;
+    LayOut(object);
     camera->LookAt(WorldBounds(object).Centre());
     return true;
 }
@@ -128,6 +139,12 @@ std::optional<Vec2> FindTapPoint(const SceneObject& object)
         }
     }
     return std::nullopt;
+}
+
+std::optional<Vec2> OpenMiddle(const SceneObject& object)
+{
+    const Rect area = ScreenBounds(object).Intersection(kScreen);
+    return !area.IsEmpty() && Reaches(area.Centre(), object) ? std::optional(area.Centre()) : std::nullopt;
 }
 
 std::string DescribeObstacle(const SceneObject& object)

@@ -20,5 +20,7 @@ bool PanTo(const SceneObject& object);
 // A point at which a tap reaches the object, as near its middle as can be, and what is in the way if there is none.
 std::optional<Vec2> FindTapPoint(const SceneObject& object);
 std::string DescribeObstacle(const SceneObject& object);
+// The same at a glance, for sifting many objects: it tries only the middle, as the object was last laid out.
+std::optional<Vec2> OpenMiddle(const SceneObject& object);
 
 } // namespace playtest

@@ -161,7 +161,7 @@ void StartActivity(Hands& hands, int key)
 void ListActivities(Errands& errands)
 {
     const Ref<ActivityShop> company = Hub().Object().GetInChildren<ActivityShop>();
-    if (!company || (TutorialMgr::IsTutorialOn() && !TutorialMgr::IsDone(TutorialSteps::kThirdTown)))
+    if (!company || (TutorialMgr::IsTutorialOn() && Player().TutorialStepValue < TutorialSteps::kActivityAccept))
         return;
     const auto open = [company](Hands& hands) { hands.Open("Panel_Activity", company); };
     if (CurrentTown().Activitys.Empty())

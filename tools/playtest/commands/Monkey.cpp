@@ -53,7 +53,7 @@ private:
         while (!candidates.empty()) {
             const auto chosen = candidates.begin() + std::ptrdiff_t(Roll(candidates.size()));
             const SceneObject& object = (*chosen)->Object();
-            if (const std::optional<Vec2> point = FindTapPoint(object)) {
+            if (const std::optional<Vec2> point = OpenMiddle(object)) {
                 m_LastAct = "tap " + object.Path();
                 m_Game.Tap(*point);
                 return;
