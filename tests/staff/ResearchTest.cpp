@@ -1,3 +1,4 @@
+#include "data/tables/OfferTables.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Folders.h"
 #include "playtest/Objects.h"
@@ -117,6 +118,21 @@ TEST_F(ResearchTest, NothingIsChargedForFinishingWhatHasJustEnded)
     const int64_t diamonds = Player().Diamond;
     game->Tap("Panel_SciGoOk/Confirm_Btn");
     EXPECT_EQ(Player().Diamond, diamonds);
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_ScienceTips>());
+}
+
+TEST_F(ResearchTest, ThePerkIsNotSpentOnWhatHasJustEnded)
+{
+    Open();
+    const std::string cooldown = TimerName::AdFreePerk(Perk::kFinishResearch);
+    Player().AdsFree = true;
+    CDMgr::OnTimesCDZero(cooldown);
+    OpenPanel();
+    Begin(0);
+    game->Tap("Panel_Science_l/GoOK_Btn");
+    game->WaitUntil([] { return Item(0).m_IsCom.Get(); }, Research::Row(0).timeCD + 2);
+    game->Tap("Panel_SciGoOk/AdsFreeWatchVideo_Btn");
+    EXPECT_FALSE(CDMgr::IsRunning(cooldown));
     EXPECT_TRUE(UIMgr::UIOpened<Panel_ScienceTips>());
 }
 

@@ -36,10 +36,7 @@ void Panel_SciGoOk::OnInit()
     });
     Listen(Confirm_Btn->Clicked, [this] {
         PlaySound(Sounds::kClick);
-        // The research may have ended by itself while the player made up their mind.
-        if (!CDMgr::IsRunning(m_Timer))
-            Close();
-        else if (PayDiamonds(diamondNum))
+        if (!CloseIfEnded() && PayDiamonds(diamondNum))
             Confirm();
     });
     for (const Ref<Button>& button : {VD_Btn, AdsFreeWatchVideo_Btn}) {
@@ -93,9 +90,18 @@ void Panel_SciGoOk::ShowPrice() const
     ShowPriceOffer(*Confirm_Btn, *Cost_Text, Player().Diamond >= diamondNum, m_DefaultColor);
 }
 
+bool Panel_SciGoOk::CloseIfEnded()
+{
+    if (CDMgr::IsRunning(m_Timer))
+        return false;
+    Close();
+    return true;
+}
+
 void Panel_SciGoOk::OnRewardVideoClick()
 {
-    m_Offer->Request([this] { Confirm(); });
+    if (!CloseIfEnded())
+        m_Offer->Request([this] { Confirm(); });
 }
 
 void Panel_SciGoOk::Confirm()

@@ -27,6 +27,8 @@ private:
     void OnShow() override;
     void OnHide() override;
     void ShowPrice() const;
+    // The research may have ended by itself while the player made up their mind.
+    bool CloseIfEnded();
 
     std::string m_Timer;
     Action ConfirmAction;
