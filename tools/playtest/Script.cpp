@@ -7,6 +7,7 @@
 #include <charconv>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace playtest {

@@ -100,7 +100,7 @@ BigInt OrnamentalStall::GoldStorageAdd()
         return 0;
 
     const BigInt takings = BigMultiply(Hub().GetEarnPerMinute(), OrnamentRow(GetCurrentMapId(), m_Type).goldStorage);
-    const BigInt stored = std::min(takings, m_MaxGoldStorage - m_GoldStorage);
+    BigInt stored = std::min(takings, m_MaxGoldStorage - m_GoldStorage);
     m_GoldStorage += stored;
     SaveGoldData();
     ShowReadiness();

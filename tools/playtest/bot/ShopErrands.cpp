@@ -31,7 +31,7 @@ void ListGoods(Errands& errands, const Ref<Shop>& shop)
     for (const auto& [slot, goods] : shop->GetShopData().m_Goods) {
         if (goods.m_Status == GoodsStatus::Max)
             continue;
-        const auto raise = [shop, slot](Hands& hands) {
+        const auto raise = [shop, slot = slot](Hands& hands) {
             hands.Open("Panel_Shop", shop);
             // A tap on the slot that is selected already would bring up its help.
             const std::string tile = fmt::format("Panel_Shop/Slot{}", slot);

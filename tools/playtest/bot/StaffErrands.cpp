@@ -31,7 +31,7 @@ void ListTraining(Errands& errands)
         const Found<ManagerData> manager = GetManagerData(shop.m_CurrentManager);
         if (!manager || !CanGainStar(*manager))
             continue;
-        const auto train = [shopId](Hands& hands) { TapInStaffList(hands, shopId, "Replace_Btn"); };
+        const auto train = [shopId = shopId](Hands& hands) { TapInStaffList(hands, shopId, "Replace_Btn"); };
         errands.push_back({"staff", "training", train, Currency::Gold, NextStarPrice(manager->m_Id)});
     }
 }
@@ -77,7 +77,7 @@ void ListResearch(Errands& errands)
     for (const auto& [id, item] : Player().Sciences) {
         if (!item.m_isUnlock || item.m_UnlockCD || item.m_IsCom)
             continue;
-        const auto start = [id](Hands& hands) {
+        const auto start = [id = id](Hands& hands) {
             OpenResearch(hands);
             hands.Tap(fmt::format("Panel_Science_l/Tech{}/IsTech_Obj", id));
             hands.Tap("Panel_Science_l/ScienceTop_Btn");
