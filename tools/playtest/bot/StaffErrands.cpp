@@ -70,10 +70,22 @@ void OpenResearch(Hands& hands)
     hands.Open("Panel_Science_l", Hub().m_Goverment);
 }
 
+// Research that ended while the game was closed opens the next of its column only once the panel has been seen.
+bool HasResearchNews()
+{
+    for (int column = 0; column < kResearchColumns; ++column) {
+        const int next = Research::FirstWhere(
+            [column](const ScienceData& item) { return !item.m_IsCom && Research::Column(item.id) == column; });
+        if (next != kNoId && !Player().Sciences.At(next).m_isUnlock)
+            return true;
+    }
+    return Player().Sciences.empty();
+}
+
 void ListResearch(Errands& errands)
 {
-    if (Player().Sciences.empty())
-        errands.push_back({"town hall", "first look", OpenResearch});
+    if (HasResearchNews())
+        errands.push_back({"town hall", "research news", OpenResearch});
     for (const auto& [id, item] : Player().Sciences) {
         if (!item.m_isUnlock || item.m_UnlockCD || item.m_IsCom)
             continue;
