@@ -24,6 +24,9 @@ add_test(NAME Saves.SurviveKills
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kills.py --playtest $<TARGET_FILE:playtest> --kills 20)
 set_tests_properties(Saves.SurviveKills PROPERTIES LABELS long)
 
+add_test(NAME Content.TownPreview
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/preview_town.py 0 0 town-preview.png --paths)
+
 # A scenario's pictures land in scenarios/ in the build folder.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/scenarios)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)

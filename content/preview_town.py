@@ -68,6 +68,13 @@ def chosen_sprite(element, owners, town, options):
     return (bundle, bundle) if bundle else tuple(element.get("sprite", "/").split("/"))
 
 
+def depth(element, y):
+    """A shop sorts its own pictures: the building by its foot, and the land under everything that stands."""
+    if "layer" in element.attrib:
+        return LAYERS.index(element.get("layer")), int(element.get("order", 0))
+    return (LAYERS.index("Town"), y * 10) if element.get("name") == "Sprite_Building" else (LAYERS.index("Ground"), 1)
+
+
 def image(entry, x, y):
     picture = entry.source
     return (
@@ -102,11 +109,11 @@ def main():
     ]
     drawn = []
     for element, x, y, owners in objects:
-        bundle, name = chosen_sprite(element, owners, town, options) if element.get("layer") in LAYERS else (None, None)
+        if element.tag != "SpriteRenderer":
+            continue
+        bundle, name = chosen_sprite(element, owners, town, options)
         if (bundle, f"{name}.png") in files:
-            drawn.append(
-                ((LAYERS.index(element.get("layer")), int(element.get("order", 0))), files[bundle, f"{name}.png"], x, y)
-            )
+            drawn.append((depth(element, y), files[bundle, f"{name}.png"], x, y))
     render_all([entry for _, entry, _, _ in drawn])
     body = "".join(image(*item[1:]) for item in sorted(drawn, key=lambda item: item[0]))
     if options.paths:
