@@ -39,13 +39,14 @@ std::vector<SceneObject*> Follow(const std::vector<SceneObject*>& ancestors, std
     std::vector<SceneObject*> found;
     for (const SceneObject* ancestor : ancestors)
         CollectNamed(*ancestor, step.substr(0, bracket), found);
-    const auto hidden = std::ranges::stable_partition(found, &SceneObject::IsActiveInHierarchy);
+    const auto hidden =
+        std::stable_partition(found.begin(), found.end(), std::mem_fn(&SceneObject::IsActiveInHierarchy));
     if (bracket == std::string_view::npos)
         return found;
 
     std::size_t index = found.size();
     std::from_chars(step.data() + bracket + 1, step.data() + step.size(), index);
-    return index < found.size() - hidden.size() ? std::vector{found[index]} : std::vector<SceneObject*>{};
+    return index < std::size_t(hidden - found.begin()) ? std::vector{found[index]} : std::vector<SceneObject*>{};
 }
 
 bool IsInTown(const SceneObject& object)
