@@ -98,7 +98,8 @@ void Painter::DrawSpritePart(const SpritePtr& sprite, const Rect& part, const Re
         return;
     const Vec2 scale{glm::length(m_LocalToPixels.x), glm::length(m_LocalToPixels.y)};
     const Vec2 extent = glm::abs(place.Size() * scale / part.Size());
-    DrawQuad(&m_Textures.Find(sprite, paint.grey, extent), m_LocalToPixels, place, part, paint);
+    const SpriteTexture& found = m_Textures.Find(sprite, paint.grey, extent);
+    DrawQuad(found.texture, m_LocalToPixels, place, {found.part.At(part.min), found.part.At(part.max)}, paint);
 }
 
 void Painter::FillRect(const Rect& place, const Color& color)
@@ -110,15 +111,17 @@ void Painter::FillRect(const Rect& place, const Color& color)
 void Painter::DrawMesh(const SpritePtr& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Paint& paint)
 {
-    if (sprite && IsVisible(vertices, indices))
-        DrawTriangles(&m_Textures.Find(sprite, paint.grey, PictureExtent(vertices, indices, m_LocalToPixels)), vertices,
-                      indices, paint);
+    if (sprite && IsVisible(vertices, indices)) {
+        const SpriteTexture& found =
+            m_Textures.Find(sprite, paint.grey, PictureExtent(vertices, indices, m_LocalToPixels));
+        DrawTriangles(found, vertices, indices, paint);
+    }
 }
 
 void Painter::FillMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Paint& paint)
 {
     if (IsVisible(vertices, indices))
-        DrawTriangles(nullptr, vertices, indices, paint);
+        DrawTriangles({}, vertices, indices, paint);
 }
 
 bool Painter::IsVisible(std::span<const Vertex> vertices, std::span<const int> indices) const
@@ -145,17 +148,18 @@ void Painter::DrawQuad(Texture* texture, const Affine& toPixels, const Rect& pla
                        paint.blend);
 }
 
-void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                            const Paint& paint)
+void Painter::DrawTriangles(const SpriteTexture& texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices, const Paint& paint)
 {
     const Color tint = paint.tint.WithAlpha(paint.tint.a * m_Opacity);
     std::vector<PixelVertex> placed;
     placed.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
-        placed.push_back(ToPixelVertex(m_LocalToPixels * vertex.position, glm::clamp(vertex.uv, 0.0f, 1.0f),
+        placed.push_back(ToPixelVertex(m_LocalToPixels * vertex.position,
+                                       texture.part.At(glm::clamp(vertex.uv, 0.0f, 1.0f)),
                                        Pixel::From(vertex.color * tint)));
     }
-    m_Backend.DrawTriangles(texture, placed, indices, paint.blend);
+    m_Backend.DrawTriangles(texture.texture, placed, indices, paint.blend);
 }
 
 } // namespace engine

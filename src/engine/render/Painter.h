@@ -16,6 +16,7 @@ class SpriteTextures;
 class TextLayout;
 class Texture;
 struct PlacedGlyph;
+struct SpriteTexture;
 
 enum class Blend { Normal, Additive };
 
@@ -87,7 +88,7 @@ private:
     bool IsVisible(std::span<const Vertex> vertices, std::span<const int> indices) const;
 
     void DrawQuad(Texture* texture, const Affine& toPixels, const Rect& place, const Rect& part, const Paint& paint);
-    void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+    void DrawTriangles(const SpriteTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Paint& paint);
     GlyphScale ChooseGlyphScale(const TextLayout& layout) const;
     void DrawGlyph(const PlacedGlyph& glyph, Vec2 pen, GlyphScale scale, float outline, const Color& color);

@@ -13,7 +13,7 @@ constexpr std::int64_t kUnusedCopyFrames = 900;
 
 } // namespace
 
-Texture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Vec2 extent)
+const SpriteTexture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Vec2 extent)
 {
     Entry& entry = m_Entries[sprite.get()];
     if (entry.sprite.expired())
@@ -29,11 +29,11 @@ Texture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Vec2 extent)
     // Something that pops up passes through every size, so a copy is only made for a size that lasts two frames.
     Level& level = levels[wanted];
     const bool lasts = std::exchange(level.lastWanted, m_Frame) == m_Frame - 1;
-    if (lasts && !level.texture)
+    if (lasts && !level.IsMade())
         return Make(*sprite, grey, wanted, levels);
     for (int finer = wanted; finer >= 0; --finer) {
-        if (levels[finer].texture)
-            return *levels[finer].texture;
+        if (levels[finer].IsMade())
+            return levels[finer].drawn;
     }
     return Make(*sprite, grey, 0, levels);
 }
@@ -48,13 +48,20 @@ void SpriteTextures::BeginFrame()
         for (int level = 1; level < kLevels; ++level) {
             for (Level* copy : {&entry.colored[level], &entry.grey[level]}) {
                 if (copy->lastWanted < m_Frame - kUnusedCopyFrames)
-                    copy->texture.reset();
+                    copy->Drop();
             }
         }
     }
 }
 
-Texture& SpriteTextures::Make(const Sprite& sprite, bool grey, int level, Levels& levels)
+void SpriteTextures::Level::Drop()
+{
+    drawn = {};
+    slot = {};
+    texture.reset();
+}
+
+const SpriteTexture& SpriteTextures::Make(const Sprite& sprite, bool grey, int level, Levels& levels)
 {
     Bitmap bitmap = sprite.Decode();
     if (level > 0) {
@@ -64,8 +71,20 @@ Texture& SpriteTextures::Make(const Sprite& sprite, bool grey, int level, Levels
     if (grey)
         bitmap.MakeGrey();
     bitmap.BleedEdges();
-    levels[level].texture = m_Backend.CreateTexture(bitmap);
-    return *levels[level].texture;
+    Level& made = levels[level];
+    made.slot = m_Atlas.Add(bitmap);
+    if (!made.slot) {
+        made.texture = m_Backend.CreateTexture(bitmap);
+        made.drawn = {made.texture.get()};
+        return made.drawn;
+    }
+    // The page's picture coordinates, like the sprite's, have y up.
+    const PixelRect& place = made.slot.Place();
+    const Vec2 bottomLeft(place.x, SpriteAtlas::kPageSize - place.y - place.height);
+    const Vec2 size(place.width, place.height);
+    made.drawn = {made.slot.Page(),
+                  {bottomLeft / float(SpriteAtlas::kPageSize), (bottomLeft + size) / float(SpriteAtlas::kPageSize)}};
+    return made.drawn;
 }
 
 } // namespace engine

@@ -122,6 +122,18 @@ TEST_P(Drawing, ScaledPicturesHaveNoDarkFringeAndNoShimmer)
     }
 }
 
+// A copy of its edge lies round a picture on a page, where its neighbours would otherwise seep in.
+TEST_P(Drawing, APictureOnASharedPageIsSmoothedInItsOwnColoursAlone)
+{
+    Show({8, 8, kRed}).Object().SetScale(20);
+    Show({8, 8, kBlue}).Object().SetPosition({0, 4});
+    Capture();
+    for (int along = 280; along < 440; ++along) {
+        EXPECT_EQ(At(along, 640), kRed) << along;
+        EXPECT_EQ(At(360, along + 280), kRed) << along;
+    }
+}
+
 TEST_P(Drawing, ClipsNestAndAFaultyDrawableSpoilsNothingAfterIt)
 {
     constexpr Rect kAll{{0, 0}, kScreenSize};
