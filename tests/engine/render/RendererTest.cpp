@@ -122,6 +122,29 @@ TEST_P(Drawing, ScaledPicturesHaveNoDarkFringeAndNoShimmer)
     }
 }
 
+// Draws of one texture are gathered, but never past a draw that they overlap.
+TEST_P(Drawing, OverlappingPicturesKeepTheirOrderWhateverTheirTextures)
+{
+    // Small pictures share a page of the atlas; large ones have textures of their own.
+    for (const auto& [side, height] : {std::pair(40, 4.0f), std::pair(300, -3.0f)}) {
+        const SpritePtr red = Sprite::FromBitmap({side, side, kRed});
+        const float half = float(side) / kPixelsPerUnit / 2;
+        for (int i = 0; i < 3; ++i) {
+            SpriteRenderer& shown = Show({side, side, kBlue}, SortingLayer::Town, i);
+            if (i != 1)
+                shown.SetSprite(red);
+            shown.Object().SetPosition({float(i - 1) * half, height});
+        }
+    }
+    Capture();
+    for (const auto& [side, y] : {std::pair(40, 1040), std::pair(300, 340)}) {
+        EXPECT_EQ(At(360 - side * 3 / 4, y), kRed) << side;
+        EXPECT_EQ(At(360 - side / 4, y), kBlue) << side;
+        EXPECT_EQ(At(360 + side / 4, y), kRed) << side;
+        EXPECT_EQ(At(360 + side * 3 / 4, y), kRed) << side;
+    }
+}
+
 // A copy of its edge lies round a picture on a page, where its neighbours would otherwise seep in.
 TEST_P(Drawing, APictureOnASharedPageIsSmoothedInItsOwnColoursAlone)
 {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -20,6 +21,10 @@ constexpr Pixel kBarColor{0x18, 0x20, 0x2a, 0xff};
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 // In pixels. Smaller quads cost little however they are drawn.
 constexpr float kLargeArea = 100 * 100;
+// In pixels, beyond a draw's corners.
+constexpr float kRoundingMargin = 2;
+// A draw looks no further back for a batch to join, which bounds the cost of looking.
+constexpr std::size_t kBatchesLookedBack = 64;
 
 template <class Handle>
 Handle* Checked(Handle* handle, std::string_view what)
@@ -123,7 +128,7 @@ public:
 
     PixelRect BeginFrame(Pixel background) override
     {
-        m_Batches.clear();
+        m_BatchCount = 0;
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(m_Renderer, &width, &height);
         m_Screen = Letterbox(width, height);
@@ -190,28 +195,77 @@ private:
         bool operator==(const State&) const = default;
     };
 
-    // Neighbouring draws in one state.
+    // Draws in one state, which go to the driver as one. Its vectors are kept from frame to frame.
     struct Batch {
         State state;
         std::vector<PixelVertex> vertices;
         std::vector<int> indices;
+        // Around all of its draws, and around each.
+        Rect bounds;
+        std::vector<Rect> draws;
+
+        bool Overlaps(const Rect& area) const
+        {
+            return bounds.Overlaps(area) &&
+                   std::ranges::any_of(draws, [&](const Rect& draw) { return draw.Overlaps(area); });
+        }
     };
 
     // Nothing is drawn until the frame is complete: changing a texture that has been drawn with stalls the driver, and
     // a panel that opens adds hundreds of glyphs to one.
+    //
+    // Each texture costs the driver a change of state, so a draw joins an earlier batch of its state when nothing
+    // queued since then touches its pixels: draws that share none may swap places without changing the picture.
     void Queue(const State& state, std::span<const PixelVertex> vertices, std::span<const int> indices)
     {
-        if (m_Batches.empty() || m_Batches.back().state != state)
-            m_Batches.push_back({state});
-        Batch& batch = m_Batches.back();
+        if (vertices.empty())
+            return;
+        const Rect bounds = BoundsOf(vertices);
+        Batch* batch = nullptr;
+        for (std::size_t i = m_BatchCount; i-- > 0 && m_BatchCount - i <= kBatchesLookedBack;) {
+            if (m_Batches[i].state == state) {
+                batch = &m_Batches[i];
+                break;
+            }
+            if (m_Batches[i].Overlaps(bounds))
+                break;
+        }
+        if (!batch)
+            batch = &NewBatch(state);
         for (const int index : indices)
-            batch.indices.push_back(int(batch.vertices.size()) + index);
-        batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+            batch->indices.push_back(int(batch->vertices.size()) + index);
+        batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
+        batch->bounds = batch->draws.empty()
+                            ? bounds
+                            : Rect{glm::min(batch->bounds.min, bounds.min), glm::max(batch->bounds.max, bounds.max)};
+        batch->draws.push_back(bounds);
+    }
+
+    Batch& NewBatch(const State& state)
+    {
+        if (m_BatchCount == m_Batches.size())
+            m_Batches.emplace_back();
+        Batch& batch = m_Batches[m_BatchCount++];
+        batch.state = state;
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.draws.clear();
+        return batch;
+    }
+
+    // The pixels that a draw may touch, and a little more for the software renderer's rounding.
+    static Rect BoundsOf(std::span<const PixelVertex> vertices)
+    {
+        Rect bounds{vertices.front().position, vertices.front().position};
+        for (const PixelVertex& vertex : vertices)
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        return bounds.Grown(Vec2(kRoundingMargin));
     }
 
     void Submit()
     {
-        for (const auto& [state, vertices, indices] : m_Batches) {
+        for (const Batch& batch : std::span(m_Batches).first(m_BatchCount)) {
+            const auto& [state, vertices, indices] = std::tie(batch.state, batch.vertices, batch.indices);
             m_Clip = ToSdl(state.clip);
             SDL_RenderSetClipRect(m_Renderer, &m_Clip);
             SetBlendMode(state.picture, state.mode);
@@ -227,7 +281,7 @@ private:
                     Geometry(state.picture, quad, kQuadIndices);
             }
         }
-        m_Batches.clear();
+        m_BatchCount = 0;
     }
 
     static SDL_BlendMode BlendMode(Blend blend)
@@ -341,6 +395,7 @@ private:
     bool m_IsSoftware = false;
     PixelRect m_Screen;
     std::vector<Batch> m_Batches;
+    std::size_t m_BatchCount = 0;
     PixelRect m_NextClip;
     // Of the batch that is being submitted.
     SDL_Rect m_Clip{};
