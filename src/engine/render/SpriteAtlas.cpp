@@ -116,7 +116,8 @@ SpriteAtlas::Slot SpriteAtlas::Place(const Bitmap& bordered)
     auto page = std::ranges::find_if(m_Pages, [](const Page& page) { return !page.texture; });
     if (page == m_Pages.end())
         page = m_Pages.emplace(page);
-    page->texture = m_Backend.CreateTexture(Bitmap(kPageSize, kPageSize));
+    // What lies between the pictures is never sampled, thanks to their borders.
+    page->texture = m_Backend.CreateBlankTexture(kPageSize, kPageSize);
     page->shelves = {{0, height, {{0, kPageSize}}}};
     return take(int(page - m_Pages.begin()), 0);
 }

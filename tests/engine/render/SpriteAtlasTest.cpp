@@ -26,6 +26,10 @@ struct KeepingBackend : RenderBackend {
     {
         return std::make_unique<KeptTexture>(bitmap);
     }
+    std::unique_ptr<Texture> CreateBlankTexture(int width, int height) override
+    {
+        return std::make_unique<KeptTexture>(Bitmap(width, height));
+    }
     PixelRect BeginFrame(Pixel) override { return {}; }
     void SetClip(const PixelRect&) override {}
     void DrawQuad(Texture*, const PixelQuad&, Blend) override {}

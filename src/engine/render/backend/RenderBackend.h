@@ -46,6 +46,8 @@ public:
     virtual ~RenderBackend() = default;
 
     virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) = 0;
+    // One whose pixels mean nothing until they are updated, for pages that fill a part at a time.
+    virtual std::unique_ptr<Texture> CreateBlankTexture(int width, int height) = 0;
 
     // Clears the frame, and says where in it the game's screen lies.
     virtual PixelRect BeginFrame(Pixel background) = 0;

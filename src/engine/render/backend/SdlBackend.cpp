@@ -55,12 +55,11 @@ PixelRows RowsOf(const SDL_Surface& surface)
 }
 
 struct SdlTexture final : Texture {
-    SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_TextureAccess access)
-        : handle(Checked(SDL_CreateTexture(renderer, kPixelFormat, access, bitmap.width, bitmap.height), "a texture")),
-          size(bitmap.width, bitmap.height)
+    SdlTexture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access)
+        : handle(Checked(SDL_CreateTexture(renderer, kPixelFormat, access, width, height), "a texture")),
+          size(width, height)
     {
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-        Update(0, 0, bitmap);
     }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -75,7 +74,8 @@ struct SdlTexture final : Texture {
 
     SDL_Texture* handle;
     Vec2 size;
-    bool opaque = true;
+    // Known only of pixels that have been written.
+    bool opaque = false;
 };
 
 // One axis of an upright copy, in whole texels and whole pixels.
@@ -121,10 +121,13 @@ public:
 
     std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override
     {
-        // In software a streaming texture is no different, but lets us at its pixels.
-        return std::make_unique<SdlTexture>(m_Renderer, bitmap,
-                                            m_IsSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
+        auto texture = MakeTexture(bitmap.width, bitmap.height);
+        texture->Update(0, 0, bitmap);
+        texture->opaque = bitmap.IsOpaque();
+        return texture;
     }
+
+    std::unique_ptr<Texture> CreateBlankTexture(int width, int height) override { return MakeTexture(width, height); }
 
     PixelRect BeginFrame(Pixel background) override
     {
@@ -282,6 +285,13 @@ private:
             }
         }
         m_BatchCount = 0;
+    }
+
+    std::unique_ptr<SdlTexture> MakeTexture(int width, int height)
+    {
+        // In software a streaming texture is no different, but lets us at its pixels.
+        return std::make_unique<SdlTexture>(m_Renderer, width, height,
+                                            m_IsSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
     }
 
     static SDL_BlendMode BlendMode(Blend blend)
