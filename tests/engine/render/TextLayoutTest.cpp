@@ -94,6 +94,20 @@ TEST(TextLayout, TagsNestAndWhatIsNoTagStays)
         EXPECT_EQ(Arrange(text, {500, 100}).CharacterCount(), text == "\xE4\x80" ? 1 : int(text.size())) << text;
 }
 
+TEST(TextLayout, ReadsEachBrokenSequenceAsOneReplacementCharacter)
+{
+    const struct {
+        const char* text;
+        const char32_t* lines;
+    } cases[] = {
+        {"a\xC0\x8Az", U"a\uFFFDz"},         {"\xE0\x80\x80", U"\uFFFD"},         {"\xED\xA0\x80", U"\uFFFD"},
+        {"\xF4\x90\x80\x80", U"\uFFFD"},     {"\xE4\x80z", U"\uFFFDz"},           {"\x80\xBF", U"\uFFFD\uFFFD"},
+        {"\xF0\x9F\xA5\x90", U"\U0001F950"}, {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+    };
+    for (const auto& each : cases)
+        EXPECT_TRUE(Lines(Arrange(each.text, {500, 100})) == each.lines) << each.text;
+}
+
 TEST(TextLayout, KnowsWhatItCannotShow)
 {
     EXPECT_FALSE(Arrange("Café 麵包店：×2…", {500, 100}).LacksGlyph());
