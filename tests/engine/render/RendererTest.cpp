@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "support/Errors.h"
 
 #include <gtest/gtest.h>
@@ -170,4 +171,16 @@ TEST_P(Drawing, TextSitsInTheMiddleOfItsBoxInsideItsOutline)
         EXPECT_EQ(At(50, 50 + 25 * side), kBlue);
         EXPECT_EQ(At(50, 50 + 30 * side), kPaper);
     }
+}
+
+TEST_P(Drawing, AFadingLabelFadesItsOutlineAsMuchAsItsLetters)
+{
+    const Template label(R"(<Canvas><Text text="I" fontSize="60" color="#ff0000" outline="#0000ff" outlineWidth="6"
+        box="0 1180 100 100"/></Canvas>)",
+                         "label");
+    SceneObject& screen = Instantiate(label);
+    screen.GetInChildren<Text>()->SetAlpha(0.5f);
+    Capture();
+    EXPECT_EQ(At(57, 50).b, 255);
+    EXPECT_NEAR(At(57, 50).r, 128, 4);
 }
