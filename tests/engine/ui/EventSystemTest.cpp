@@ -67,6 +67,17 @@ TEST(EventSystem, ATapReachesTheFrontmostHandlerThatMayTakeIt)
     }
 }
 
+TEST(EventSystem, ATapGoesToTheCanvasDrawnInFrontThoughTheOneBehindWasShownLater)
+{
+    SceneObject& behind = ListeningScreen(R"(<Button name="Behind" stretch="0"/>)");
+    ListeningScreen(R"(<Button name="InFront" stretch="0"/>)");
+    Tap({50, 50});
+    behind.SetActive(false);
+    behind.SetActive(true);
+    Tap({50, 50});
+    EXPECT_EQ(heard, "InFront InFront ");
+}
+
 TEST(EventSystem, AClickThatClosesItsPanelRunsEveryListenerAndStillCountsAsOverTheUi)
 {
     SceneObject& screen = ListeningScreen(R"(<Wired stretch="0"><Button onClick="Note" stretch="0"/></Wired>)");
