@@ -41,7 +41,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould)
         {"warm bread daily", "warm bread", U"warmbread|daily"}, {"one\ntwo", "one two three", U"one|two"},
         {"half-price sale", "half-pric", U"half-|price|sale"},  {"小镇欢迎你们来", "小镇欢迎", U"小镇欢迎|你们来"},
         {"小镇欢迎，你们", "小镇欢迎", U"小镇欢|迎，你们"},     {"小镇欢（迎）你", "小镇欢（", U"小镇欢|（迎）你"},
-        {"收入增加120%", "收入增加12", U"收入增加|120%"},
+        {"收入增加120%", "收入增加12", U"收入增加|120%"},       {"𠀀𠀁𠀂𠀃", "𠀀𠀁", U"𠀀𠀁|𠀂𠀃"},
     };
     for (const auto& each : cases) {
         const TextLayout layout = Arrange(each.text, {TextLayout::Measure(each.widest, kStyle).x, 200});
