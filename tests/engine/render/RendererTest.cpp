@@ -5,7 +5,9 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "support/Errors.h"
 
@@ -24,6 +26,11 @@ struct Sketch : Drawable {
     void Draw(Painter& painter) override { draw(painter); }
     std::function<void(Painter&)> draw;
 };
+
+struct Faulty : Graphic {
+    void Draw(Painter&) override { throw std::runtime_error("faulty"); }
+};
+REGISTER_COMPONENT(Faulty);
 
 // Runs with the driver that SDL prefers, and with the software one, which takes other paths.
 class Drawing : public testing::TestWithParam<const char*> {
@@ -143,6 +150,21 @@ TEST_P(Drawing, ClipsNestAndAFaultyDrawableSpoilsNothingAfterIt)
     EXPECT_EQ(At(49, 70), kPaper);
     EXPECT_EQ(At(70, 100), kPaper);
     EXPECT_EQ(At(305, 305), kGreen);
+}
+
+TEST_P(Drawing, AFaultyGraphicSpoilsNothingAfterItOnItsCanvas)
+{
+    const Template screen(R"(<Canvas><Clip box="0 0 300 300"><Faulty stretch="0"/><Object name="After" stretch="0"/>
+        </Clip></Canvas>)",
+                          "screen");
+    Ref<SceneObject> after = Instantiate(screen).Find("After");
+    after->Add<Sketch>().draw = [after](Painter& painter) {
+        painter.FillRect(after->LocalRect().Grown(Vec2(100)), Color::Hex(0x00ff00));
+    };
+    ExpectCaughtErrors(2);
+    Capture();
+    EXPECT_EQ(At(150, 1100), kGreen);
+    EXPECT_EQ(At(350, 1100), kPaper);
 }
 
 TEST_P(Drawing, ANewSpriteNeverShowsTheTextureOfOneThatIsGone)
