@@ -189,6 +189,8 @@ TEST(Controls, AGroupKeepsOneToggleOnAndASliderFollowsTheFinger)
     EXPECT_EQ(screen.GetInChildren<Slider>()->Value, 3);
     Move({600, 900});
     EXPECT_EQ(screen.Find("Handle")->WorldPosition().x, 210);
+    Move({60, 220});
+    EXPECT_EQ(screen.GetInChildren<Slider>()->Value, 2) << "a half goes to the even number";
 }
 
 } // namespace
