@@ -264,10 +264,13 @@ TEST_F(SaveFiles, BeingKilledAtAnyMomentLeavesAWholeSave)
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) {
-            ++Player().Diamond;
-            CurrentTown().Gold += 1;
-            PlayerDataMgr::SaveData();
+        if (saver == 0) {
+            // The child saves one more gold and diamond at a time until it is killed.
+            for (;;) {
+                ++Player().Diamond;
+                CurrentTown().Gold += 1;
+                PlayerDataMgr::SaveData();
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(900 * round));
         kill(saver, SIGKILL);
