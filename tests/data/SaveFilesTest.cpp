@@ -6,8 +6,8 @@
 #include "engine/serial/TypeOf.h"
 #include "foundation/EncryptHelp.h"
 #include "foundation/SerializHelp.h"
+#include "support/FileSizeLimit.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,22 +98,6 @@ Listing ListPlayer()
     ListMembers(&Player(), TypeOf<PlayerData>(), "", listing);
     return listing;
 }
-
-// While it lives, no file can grow beyond a size: to a writer, the disk is full.
-class FileSizeLimit {
-public:
-    FileSizeLimit(rlim_t bytes, void (*atLimit)(int) = SIG_IGN)
-    {
-        std::signal(SIGXFSZ, atLimit);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
 
 // While it lives, a folder cannot be changed. Root ignores permissions, so it steps down for that time.
 class ReadOnlyFolder {
