@@ -162,6 +162,18 @@ protected:
         SaveWithGold(3);
     }
 
+    // A start that must set a save aside, in a folder where it cannot, stops the game with the reason.
+    void ExpectStartInReadOnlyFolderStops(const std::string& reason)
+    {
+        const auto start = [this] {
+            const ReadOnlyFolder readOnly(m_Folder.Path());
+            PlayerDataMgr::InitPlayerData();
+        };
+        EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE), reason);
+        // The game stopped before the folder could give its permissions back.
+        fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    }
+
     const fs::path m_Data = m_Folder.Path() / "PlayerData.data";
     const fs::path m_Companion = m_Folder.Path() / "MD5_File.data";
 };
@@ -286,12 +298,7 @@ TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn)
 TEST_F(SaveFiles, AnUnreadableSaveThatCannotBeMovedStopsTheGame)
 {
     Write(m_Data, "not a save");
-    const auto start = [this] {
-        const ReadOnlyFolder readOnly(m_Folder.Path());
-        PlayerDataMgr::InitPlayerData();
-    };
-    EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE), "neither read nor moved");
-    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    ExpectStartInReadOnlyFolderStops("neither read nor moved");
     EXPECT_EQ(Files::Read(m_Data), "not a save");
     EXPECT_FALSE(fs::exists(m_Companion));
 }
@@ -306,12 +313,7 @@ TEST_F(SaveFiles, ASaveThatMakesNoSenseIsRepairedOnceAndItsOriginalKept)
     const auto original = Files::Read(m_Data);
     m_Clock->Advance(TimeSpan::FromHours(1));
 
-    const auto startReadOnly = [this] {
-        const ReadOnlyFolder readOnly(m_Folder.Path());
-        PlayerDataMgr::InitPlayerData();
-    };
-    EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(EXIT_FAILURE), "no copy of it can be kept");
-    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    ExpectStartInReadOnlyFolderStops("no copy of it can be kept");
 
     EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-1"));
     EXPECT_TRUE(Files::Read(m_Data.string() + ".damaged-1") == original);
