@@ -80,16 +80,21 @@ void FillStreets(Call& call)
     call.game.Step();
 }
 
+// Times the game's frames alone. What playtest checks between them is no part of the logic: its search for faulty
+// labels, once a second, walks the whole tree, and would charge the crowd for a tool's work.
 void MeasureLogic(Call& call)
 {
     const int seconds = std::max(call.Count(0), 1);
     double total = 0;
     int customers = 0;
+    Game::FrameRunner before =
+        call.game.RunFramesThrough([&total](const std::function<void()>& frame) { total += Milliseconds(frame); });
     for (int second = 0; second < seconds; ++second) {
         Crowd(call.Count(1));
-        total += Milliseconds([&] { call.game.Wait(1); });
+        call.game.Wait(1);
         customers += GameMgr::GetCurrentAIMgr()->m_AiNumTotel;
     }
+    call.game.RunFramesThrough(std::move(before));
     call.out << fmt::format("{{\"ms_a_second\":{:.3f},\"customers\":{}}}\n", total / seconds, customers / seconds);
 }
 
