@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
 
 // The textures of the sprites that have been drawn. One is made at a sprite's first drawing and goes with the sprite.
-// A sprite shown much smaller than its picture gets a shrunken copy, or it would shimmer as it moves.
+// A sprite shown much smaller than its picture gets a shrunken copy, or it would shimmer as it moves. A picture that
+// pops up wants several sizes within a few frames, so its decoded pixels are kept until it settles at one.
 class SpriteTextures {
 public:
     explicit SpriteTextures(RenderBackend& backend) : m_Backend(backend) {}
@@ -35,9 +37,12 @@ private:
         SpritePtr::weak_type sprite;
         Levels colored;
         Levels grey;
+        std::optional<Bitmap> decoded;
+        std::int64_t lastDecoded = 0;
     };
 
-    Texture& Make(const Sprite& sprite, bool grey, int level, Levels& levels);
+    // Keeps the decoded pixels if another size is soon to be made.
+    Texture& Make(const Sprite& sprite, Entry& entry, bool grey, int level, bool keepPixels);
 
     RenderBackend& m_Backend;
     std::unordered_map<const Sprite*, Entry> m_Entries;
