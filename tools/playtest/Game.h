@@ -29,6 +29,8 @@ struct Options {
     std::filesystem::path journal;
     // Begins in free play, as SkipTutorial does.
     bool skipTutorial = false;
+    // Opens the sound card. Without it the game is silent, and decodes no sound.
+    bool sound = false;
     // Runs just before the game starts: the place for a test to put saves or stand-in services.
     std::function<void()> prepare;
 };
