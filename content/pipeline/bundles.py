@@ -4,7 +4,7 @@ import json
 import zipfile
 
 from . import shared
-from .files import digest, replace
+from .files import code_digest, digest, replace
 
 # Compressed already, or read so early that inflating would delay the start.
 STORED = (".png", ".ogg", ".font")
@@ -34,7 +34,7 @@ def write_all(pack, out, key_byte, work):
             written.append(path)
 
     for name, entries in shared.by_bundle(pack).items():
-        key = digest(key_byte, *(entry.file + entry.key for entry in entries))
+        key = digest(code_digest(_bundle_bytes), key_byte, *(entry.file + entry.key for entry in entries))
         update(f"AllAssetBundles/{shared.PLATFORM}/{name}", key, lambda: _bundle_bytes(name, entries, key_byte))
     for path, text in pack.resources.items():
         update(f"Resources/{path}.txt", digest(text), text.encode)

@@ -1,5 +1,7 @@
 """Hashes, the shared cache folder, and running the outside tools."""
+import functools
 import hashlib
+import inspect
 import os
 import pathlib
 import subprocess
@@ -16,6 +18,12 @@ def digest(*parts):
         data = part if isinstance(part, bytes) else str(part).encode()
         hasher.update(b"%d:" % len(data) + data)
     return hasher.hexdigest()[:40]
+
+
+@functools.cache
+def code_digest(maker):
+    """The digest of the file that defines a class or a function, so that what it makes is made again after an edit."""
+    return digest(pathlib.Path(inspect.getsourcefile(maker)).read_bytes())
 
 
 def replace(path, data):

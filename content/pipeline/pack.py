@@ -3,7 +3,7 @@ import re
 from typing import NamedTuple
 
 from .errors import ContentError
-from .files import CACHE, digest
+from .files import CACHE, code_digest, digest
 from .texts import Texts
 
 
@@ -59,7 +59,8 @@ class Pack:
         if not re.fullmatch(r"\w+", bundle):
             raise ContentError(f"'{bundle}' cannot be the name of a bundle")
         source = source.encode() if isinstance(source, str) else source
-        key = digest(source if isinstance(source, bytes) else source.recipe())
+        # A render is made again when the code that renders it changes, not only when its recipe does.
+        key = digest(source) if isinstance(source, bytes) else digest(code_digest(type(source)), source.recipe())
         self._add(Entry(bundle.lower(), file, source, key))
 
     def resource(self, path, text):

@@ -8,12 +8,18 @@
 #include "engine/scene/Fields.h"
 #include "foundation/assets/AssetMgr.h"
 #include "foundation/assets/SpriteMgr.h"
+#include "town/rules/LevelRules.h"
 
 namespace Pelcro {
 namespace {
 
 // The snow keeps the harbour's ground the same at every rank.
 constexpr int kTownWithOneGround = 3;
+
+int GroundRank(int town, int prosperity)
+{
+    return town == kTownWithOneGround ? 0 : prosperity;
+}
 
 std::string SceneryName(int rank)
 {
@@ -23,6 +29,13 @@ std::string SceneryName(int rank)
 } // namespace
 
 REGISTER_COMPONENT(MapEnvironment);
+
+SpritePtr MapEnvironment::Ground()
+{
+    const int town = GetCurrentMapId();
+    return SpriteMgr::GetRoadSpriteById(
+        town, GroundRank(town, std::min(ProsperityAt(Player().Level), Prosperity_Property::kLastStage)));
+}
 
 void MapEnvironment::Describe(Fields& fields)
 {
@@ -54,7 +67,7 @@ void MapEnvironment::ChangeEnvironment(int index)
             SpriteMgr::UnloadRoadSpriteById(town, m_RecentRank);
         AssetMgr::Instance().UnloadAsset(SceneryName(m_RecentRank));
     }
-    m_RoadImg->SetSprite(SpriteMgr::GetRoadSpriteById(town, town == kTownWithOneGround ? 0 : index));
+    m_RoadImg->SetSprite(SpriteMgr::GetRoadSpriteById(town, GroundRank(town, index)));
     m_RecentRank = index;
 }
 

@@ -4,8 +4,9 @@
 #include "foundation/Prelude.h"
 
 namespace engine {
+class Sprite;
 class SpriteRenderer;
-}
+} // namespace engine
 
 namespace Pelcro {
 
@@ -14,6 +15,10 @@ class MapEnvironment : public Component {
 public:
     void Init();
     void Describe(Fields& fields) override;
+
+    // The ground that the player's town shows at the player's level, the largest picture that a town draws. It may
+    // be asked for while the town is still loading, before the prosperity has followed the level.
+    static std::shared_ptr<Sprite> Ground();
 
 private:
     void ChangeEnvironment(int index);

@@ -2,6 +2,7 @@
 
 #include "ads/AnalyticsMgr.h"
 #include "data/StartUpFailure.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
 #include "engine/input/TouchCamera.h"
@@ -16,6 +17,7 @@
 #include "panels/hud/Panel_Status.h"
 #include "shops/Shop.h"
 #include "town/DataMgr.h"
+#include "town/MapEnvironment.h"
 #include "town/MapItem.h"
 #include "town/camera/CameraMgr.h"
 
@@ -52,6 +54,9 @@ Routine MapMgr::ChangeMap(int index)
     // Research points travel with the player. They must be there before anything saves or adds to them.
     town.ResearchPoints = GetMapdataById(m_RecentMapId)->ResearchPoints;
     UnloadTown();
+    // Held until the town has it, since the old town's pictures are gone.
+    const std::shared_ptr<Sprite> ground = MapEnvironment::Ground();
+    Start(DecodeGround(ground));
 
     co_await Until([this] { return Object().ChildCount() == 0; });
     try {
@@ -61,6 +66,17 @@ Routine MapMgr::ChangeMap(int index)
             StopStartUp(error.what());
         throw;
     }
+}
+
+// The ground is by far the largest picture of a town. It is decoded while the old town goes, so that the first frame of
+// the new one, in which its panels open, does not wait for it.
+Routine MapMgr::DecodeGround(std::shared_ptr<Sprite> ground)
+{
+    if (!ground)
+        co_return;
+    ground->DecodeAhead();
+    co_await EndOfFrame();
+    ground->FinishDecoding();
 }
 
 void MapMgr::UnloadTown()

@@ -2,6 +2,10 @@
 
 #include "foundation/Singleton.h"
 
+namespace engine {
+class Sprite;
+} // namespace engine
+
 namespace Pelcro {
 
 // The town loader. It follows the player's MapIndex, and holds the one loaded town as its child.
@@ -11,6 +15,7 @@ public:
 
 private:
     Routine ChangeMap(int index);
+    static Routine DecodeGround(std::shared_ptr<Sprite> ground);
     void UnloadTown();
     void LoadTown(int mapId);
 

@@ -1,6 +1,8 @@
 #include "town/Panel_Start.h"
 
+#include "data/Player.h"
 #include "data/StartUpFailure.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,7 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "town/Boot.h"
+#include "town/MapEnvironment.h"
 
 namespace Pelcro {
 namespace {
@@ -48,8 +51,16 @@ Routine Panel_Start::loadScene(float seconds)
 
 Routine Panel_Start::AddScene(float seconds)
 {
+    // The ground is decoded during the pause, and held until the town has it, so that its first picture does not
+    // wait. The pause is the longer, but a slow machine should see the town whole.
+    const std::shared_ptr<Sprite> ground = CurrentMapRow().IsAvailable() ? MapEnvironment::Ground() : nullptr;
+    if (ground)
+        ground->DecodeAhead();
     co_await Seconds(seconds);
+    if (ground)
+        ground->FinishDecoding();
     op->allowActivation = true;
+    co_await Until(HasBooted);
 }
 
 void Panel_Start::OnUpdate()

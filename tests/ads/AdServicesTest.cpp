@@ -50,7 +50,7 @@ struct RecordingAnalytics : Analytics {
     {
         events.push_back(event.name);
         for (const auto& [key, value] : event.parameters)
-            events.back() += " " + key + "=" + value;
+            events.back().append(" ").append(key).append("=").append(value);
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 

@@ -1,10 +1,13 @@
 """The content build's own rules. Run from content/: python3 -m unittest discover -s ../tests/content"""
 import contextlib
+import importlib.util
 import io
 import json
 import pathlib
+import sys
 import tempfile
 import unittest
+import unittest.mock
 import zipfile
 
 from pipeline import ContentError, Pack, Picture, Score, Synth, bundles
@@ -49,6 +52,28 @@ class BundlesTest(unittest.TestCase):
         data = (folder / "changed").read_bytes()[KEY_BYTE:]
         self.assertEqual(data[:2], b"PK")
         self.assertEqual(zipfile.ZipFile(io.BytesIO(data)).read("Changed.txt"), b"2")
+
+        with unittest.mock.patch.object(bundles, "code_digest", lambda maker: "another way", create=True):
+            build(Same="1", Changed="2")
+        self.assertNotEqual((folder / "same").stat().st_ino, untouched)
+
+    def test_a_render_is_made_again_when_the_code_that_renders_it_changes(self):
+        maker = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())) / "drawing.py"
+
+        def key(png):
+            source = f"class Drawing:\n    recipe = lambda self: 'a square'\n    render = lambda self: {png!r}\n"
+            maker.write_text(source)
+            spec = importlib.util.spec_from_file_location("drawing", maker)
+            sys.modules["drawing"] = module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            pack = Pack()
+            pack.file("art", "square.png", module.Drawing())
+            return pack.entries[0].key
+
+        self.enterContext(unittest.mock.patch.dict(sys.modules))
+        first, same, drawn_anew = key(b"old"), key(b"old"), key(b"new")
+        self.assertEqual(first, same)
+        self.assertNotEqual(same, drawn_anew)
 
     def test_renders_are_the_same_bytes_each_time(self):
         for source in [Picture(8, 8, '<circle r="4"/>'), Synth(["synth 0.1 pinknoise", "synth 0.1 sine 440"]),

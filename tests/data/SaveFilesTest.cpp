@@ -6,8 +6,8 @@
 #include "engine/serial/TypeOf.h"
 #include "foundation/EncryptHelp.h"
 #include "foundation/SerializHelp.h"
+#include "support/FileSizeLimit.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,22 +99,6 @@ Listing ListPlayer()
     return listing;
 }
 
-// While it lives, no file can grow beyond a size: to a writer, the disk is full.
-class FileSizeLimit {
-public:
-    FileSizeLimit(rlim_t bytes, void (*atLimit)(int) = SIG_IGN)
-    {
-        std::signal(SIGXFSZ, atLimit);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
-
 // While it lives, a folder cannot be changed. Root ignores permissions, so it steps down for that time.
 class ReadOnlyFolder {
 public:
@@ -176,6 +160,18 @@ protected:
         EXPECT_EQ(Restart(), "");
         EXPECT_EQ(CurrentTown().Gold, 1);
         SaveWithGold(3);
+    }
+
+    // A start that must set a save aside, in a folder where it cannot, stops the game with the reason.
+    void ExpectStartInReadOnlyFolderStops(const std::string& reason)
+    {
+        const auto start = [this] {
+            const ReadOnlyFolder readOnly(m_Folder.Path());
+            PlayerDataMgr::InitPlayerData();
+        };
+        EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE), reason);
+        // The game stopped before the folder could give its permissions back.
+        fs::permissions(m_Folder.Path(), fs::perms::owner_all);
     }
 
     const fs::path m_Data = m_Folder.Path() / "PlayerData.data";
@@ -264,10 +260,13 @@ TEST_F(SaveFiles, BeingKilledAtAnyMomentLeavesAWholeSave)
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) {
-            ++Player().Diamond;
-            CurrentTown().Gold += 1;
-            PlayerDataMgr::SaveData();
+        if (saver == 0) {
+            // The child saves one more gold and diamond at a time until it is killed.
+            for (;;) {
+                ++Player().Diamond;
+                CurrentTown().Gold += 1;
+                PlayerDataMgr::SaveData();
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(900 * round));
         kill(saver, SIGKILL);
@@ -299,12 +298,7 @@ TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn)
 TEST_F(SaveFiles, AnUnreadableSaveThatCannotBeMovedStopsTheGame)
 {
     Write(m_Data, "not a save");
-    const auto start = [this] {
-        const ReadOnlyFolder readOnly(m_Folder.Path());
-        PlayerDataMgr::InitPlayerData();
-    };
-    EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE), "neither read nor moved");
-    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    ExpectStartInReadOnlyFolderStops("neither read nor moved");
     EXPECT_EQ(Files::Read(m_Data), "not a save");
     EXPECT_FALSE(fs::exists(m_Companion));
 }
@@ -319,12 +313,7 @@ TEST_F(SaveFiles, ASaveThatMakesNoSenseIsRepairedOnceAndItsOriginalKept)
     const auto original = Files::Read(m_Data);
     m_Clock->Advance(TimeSpan::FromHours(1));
 
-    const auto startReadOnly = [this] {
-        const ReadOnlyFolder readOnly(m_Folder.Path());
-        PlayerDataMgr::InitPlayerData();
-    };
-    EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(EXIT_FAILURE), "no copy of it can be kept");
-    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    ExpectStartInReadOnlyFolderStops("no copy of it can be kept");
 
     EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-1"));
     EXPECT_TRUE(Files::Read(m_Data.string() + ".damaged-1") == original);

@@ -3,12 +3,10 @@
 #include "engine/platform/Files.h"
 #include "engine/serial/Samples.h"
 #include "foundation/EncryptHelp.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace Pelcro {
 namespace {
@@ -43,14 +41,12 @@ TEST_F(SaveFile, AnythingUnreadableGivesNull)
 
 TEST_F(SaveFile, AWriteThatRunsOutOfRoomSaysSoAndLeavesTheOldFileAlone)
 {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
     std::string reason;
-    const bool written = SerializHelp::SerializeFile(file, BusyMarket(), &reason);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool written = false;
+    {
+        const FileSizeLimit diskFull(100);
+        written = SerializHelp::SerializeFile(file, BusyMarket(), &reason);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(reason, "");

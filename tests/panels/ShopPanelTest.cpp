@@ -181,7 +181,7 @@ TEST_F(ShopPanelTest, AQuestsHandPointsAtItsButtonUntilThePanelCloses)
         game->Wait(1.5);
         game->Tap("m_CenterBtn");
         game->Wait(0.5);
-        EXPECT_TRUE(FindObject(panel + "/" + button).Find("Hand")) << button;
+        EXPECT_TRUE(FindObject(Format("{0}/{1}", panel, button)).Find("Hand")) << button;
         game->Tap(panel + "/Close_Btn");
         EXPECT_EQ(tutorial.m_QuestType, TutorialMgr::kNoQuest) << button;
         game->Wait(Constants().guideHandTime);

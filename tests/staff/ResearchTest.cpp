@@ -38,6 +38,15 @@ protected:
         ScrollAndTap(Format("Panel_Science_l/Tech{0}/IsTech_Obj", id));
         game->Tap("Panel_Science_l/ScienceTop_Btn");
     }
+
+    // Asks to finish the first item at once, and leaves the offer showing until the item has ended anyway.
+    void LetTheFirstItemEndUnderTheOfferToFinishIt()
+    {
+        OpenPanel();
+        Begin(0);
+        game->Tap("Panel_Science_l/GoOK_Btn");
+        game->WaitUntil([] { return Item(0).m_IsCom.Get(); }, Research::Row(0).timeCD + 2);
+    }
 };
 
 TEST_F(ResearchTest, EndsAcrossARestartAndOpensTheNextItem)
@@ -111,10 +120,7 @@ TEST_F(ResearchTest, DiamondsStartAnItemAndFinishItAtAFixedPrice)
 TEST_F(ResearchTest, NothingIsChargedForFinishingWhatHasJustEnded)
 {
     Open();
-    OpenPanel();
-    Begin(0);
-    game->Tap("Panel_Science_l/GoOK_Btn");
-    game->WaitUntil([] { return Item(0).m_IsCom.Get(); }, Research::Row(0).timeCD + 2);
+    LetTheFirstItemEndUnderTheOfferToFinishIt();
     const int64_t diamonds = Player().Diamond;
     game->Tap("Panel_SciGoOk/Confirm_Btn");
     EXPECT_EQ(Player().Diamond, diamonds);
@@ -127,10 +133,7 @@ TEST_F(ResearchTest, ThePerkIsNotSpentOnWhatHasJustEnded)
     const std::string cooldown = TimerName::AdFreePerk(Perk::kFinishResearch);
     Player().AdsFree = true;
     CDMgr::OnTimesCDZero(cooldown);
-    OpenPanel();
-    Begin(0);
-    game->Tap("Panel_Science_l/GoOK_Btn");
-    game->WaitUntil([] { return Item(0).m_IsCom.Get(); }, Research::Row(0).timeCD + 2);
+    LetTheFirstItemEndUnderTheOfferToFinishIt();
     game->Tap("Panel_SciGoOk/AdsFreeWatchVideo_Btn");
     EXPECT_FALSE(CDMgr::IsRunning(cooldown));
     EXPECT_TRUE(UIMgr::UIOpened<Panel_ScienceTips>());

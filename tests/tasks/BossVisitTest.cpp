@@ -41,12 +41,7 @@ protected:
     // In the second town, up to the boss's first purchase or to the farewell.
     void Begin()
     {
-        BootQuiet({1, 2, 3, 4}, [] {
-            Player().MapIndex = 1;
-            Player().Level = CurrentMapRow().bossActiveLevel;
-        });
-        CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
-        CDMgr::OnTimesCDZero(TimerName::kBoss);
+        BootWithTheBossDue();
         WaitForDialog();
         game->Tap("Panel_BossDialog/Dialog_Btn");
 

@@ -10,18 +10,9 @@ namespace {
 
 using namespace APPStaticFunction;
 
-// The second town, whose shop ids are not its shop indexes, with all that a boss asks for.
 class BossRules : public CustomersFixture {
 protected:
-    void SetUp() override
-    {
-        BootQuiet({1, 2, 3, 4}, [] {
-            Player().MapIndex = 1;
-            Player().Level = CurrentMapRow().bossActiveLevel;
-        });
-        CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
-        CDMgr::OnTimesCDZero(TimerName::kBoss);
-    }
+    void SetUp() override { BootWithTheBossDue(); }
 
     static void SetRate(int percent)
     {

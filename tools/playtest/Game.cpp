@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Png.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -45,6 +46,8 @@ Game::Game(const Options& options)
     Locale::Override(options.language);
     if (options.prepare)
         options.prepare();
+    if (options.sound)
+        Audio::OpenDevice();
     Pelcro::Boot();
     Step();
     WaitUntil(Pelcro::HasBooted, kBootPatience);

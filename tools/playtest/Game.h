@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 class ManualClock;
@@ -28,6 +29,8 @@ struct Options {
     std::filesystem::path journal;
     // Begins in free play, as SkipTutorial does.
     bool skipTutorial = false;
+    // Opens the sound card. Without it the game is silent, and decodes no sound.
+    bool sound = false;
     // Runs just before the game starts: the place for a test to put saves or stand-in services.
     std::function<void()> prepare;
 };
@@ -48,9 +51,10 @@ public:
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, double patience);
     void Away(double seconds);
-    // From now on each frame is handed to `runner`, which must call it once: the place to time frames.
+    // From now on each frame is handed to `runner`, which must call it once: the place to time frames. Answers the
+    // runner that it replaces.
     using FrameRunner = std::function<void(const std::function<void()>& frame)>;
-    void RunFramesThrough(FrameRunner runner) { m_FrameRunner = std::move(runner); }
+    FrameRunner RunFramesThrough(FrameRunner runner) { return std::exchange(m_FrameRunner, std::move(runner)); }
     // As closing the window does.
     void Close();
 

@@ -68,6 +68,8 @@ std::optional<Run> Play(Run run)
         words.push_back("--journal=" + run.options.journal.string());
     if (run.log)
         words.emplace_back("--log");
+    if (run.options.sound)
+        words.emplace_back("--sound");
     if (run.dataIsTemporary)
         words.emplace_back("--data-is-temporary");
     words.push_back(run.script);
@@ -96,6 +98,8 @@ int main(int argc, char** argv)
     program.add_option("--clock", options.clock, "The date and time at the start")->capture_default_str();
     program.add_option("--journal", options.journal, "A file to which the bot adds what it does");
     program.add_flag("--log", run.log, "Prints the engine's log");
+    program.add_flag("--sound", options.sound,
+                     "Plays through the sound card that SDL_AUDIODRIVER names, as the game does");
     program.add_option("--lines-done", run.linesDone)->group("");
     program.add_flag("--data-is-temporary", run.dataIsTemporary)->group("");
     program.add_option("script", run.script, "A file of commands, or - for standard input")->required();

@@ -40,10 +40,7 @@ void Panel_AdvVideoTips::OnInit()
         OnRewardVideoClick();
         PlaySound(Sounds::kClick);
     });
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
 }
 
 void Panel_AdvVideoTips::ShowTimeLeft(float seconds)

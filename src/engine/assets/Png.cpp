@@ -1,6 +1,7 @@
 #include "engine/assets/Png.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <fmt/format.h>
 
 #include <memory>
@@ -31,6 +32,16 @@ Bitmap DecodePng(std::string_view bytes)
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr);
     return bitmap;
+}
+
+void ReadyPngDecoder()
+{
+    IMG_Init(IMG_INIT_PNG);
+}
+
+void ReleasePngDecoderThread()
+{
+    SDL_TLSCleanup();
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file)

@@ -37,11 +37,35 @@ Bitmap Sprite::Decode() const
 {
     if (m_Png.empty())
         return m_Bitmap;
+    m_WasDecoded = true;
     try {
-        return DecodePng(m_Png);
+        return m_Ahead.valid() ? m_Ahead.get() : DecodePng(m_Png);
     } catch (const std::exception& error) {
         throw std::runtime_error(m_Name + ": " + error.what());
     }
+}
+
+void Sprite::DecodeAhead() const
+{
+    if (m_Png.empty() || m_Ahead.valid() || m_WasDecoded)
+        return;
+    ReadyPngDecoder();
+    m_Ahead = std::async(std::launch::async, [this] {
+        try {
+            Bitmap bitmap = DecodePng(m_Png);
+            ReleasePngDecoderThread();
+            return bitmap;
+        } catch (...) {
+            ReleasePngDecoderThread();
+            throw;
+        }
+    });
+}
+
+void Sprite::FinishDecoding() const
+{
+    if (m_Ahead.valid())
+        m_Ahead.wait();
 }
 
 void ParseValue(std::string_view text, SpritePtr& value)

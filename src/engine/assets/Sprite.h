@@ -3,6 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Bitmap.h"
 
+#include <future>
+
 namespace engine {
 
 // A picture. It stays compressed until it is first drawn, so that loading a whole bundle costs little.
@@ -34,8 +36,15 @@ public:
     const Margins& Border() const { return m_Border; }
     bool HasBorder() const { return m_Border.left + m_Border.top + m_Border.right + m_Border.bottom > 0; }
 
-    // Decodes afresh on each call, and throws if the picture is damaged.
+    // Decodes afresh on each call, unless it takes what was decoded ahead, and throws if the picture is damaged.
     Bitmap Decode() const;
+
+    // A large picture that is sure to be drawn soon can be decoded on a worker thread meanwhile. The next Decode takes
+    // the result, or waits for it; FinishDecoding waits at a moment of our choosing, so that the first drawing costs
+    // nothing. The worker reads only the compressed picture, which never changes. A picture that has been decoded
+    // already is not decoded ahead, since its texture lives as long as it does and nothing would take the result.
+    void DecodeAhead() const;
+    void FinishDecoding() const;
 
 private:
     std::string m_Name;
@@ -45,6 +54,9 @@ private:
     Margins m_Border;
     std::string m_Png;
     Bitmap m_Bitmap;
+    // Holds the worker's result until a Decode takes it, and makes the sprite's end wait for the worker.
+    mutable std::future<Bitmap> m_Ahead;
+    mutable bool m_WasDecoded = false;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

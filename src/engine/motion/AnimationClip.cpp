@@ -122,14 +122,15 @@ int64_t Playhead::Laps() const
     return m_Clip->length > 0 ? static_cast<int64_t>((m_Elapsed + kTimeTolerance) / m_Clip->length) : 1;
 }
 
-const AnimationClip::Event* Playhead::TakeEvent()
+const AnimationClip::Event* Playhead::TakeEvent(std::optional<int64_t> lastLap)
 {
     const std::vector<AnimationClip::Event>& events = m_Clip->events;
     if (events.empty())
         return nullptr;
     const size_t lap = m_EventsTaken / events.size();
     const AnimationClip::Event& next = events[m_EventsTaken % events.size()];
-    if ((lap > 0 && !m_Loop) || m_Elapsed + kTimeTolerance < static_cast<double>(lap) * m_Clip->length + next.time)
+    if ((lap > 0 && !m_Loop) || (lastLap && static_cast<int64_t>(lap) > *lastLap) ||
+        m_Elapsed + kTimeTolerance < static_cast<double>(lap) * m_Clip->length + next.time)
         return nullptr;
     ++m_EventsTaken;
     return &next;

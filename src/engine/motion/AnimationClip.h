@@ -5,6 +5,7 @@
 #include "engine/motion/Ease.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -83,8 +84,8 @@ public:
     int64_t Laps() const;
     bool IsFinished() const { return !m_Loop && Laps() > 0; }
 
-    // The earliest event that is due, or null.
-    const AnimationClip::Event* TakeEvent();
+    // The earliest event that is due, or null. With a last lap, none of a later lap is due.
+    const AnimationClip::Event* TakeEvent(std::optional<int64_t> lastLap = std::nullopt);
 
 private:
     const AnimationClip* m_Clip;

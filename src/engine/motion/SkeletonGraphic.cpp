@@ -130,7 +130,9 @@ void SkeletonGraphic::StepTrack(int track)
         return;
     const int64_t laps = entry->playhead.Laps();
     entry->playhead.Advance(World::DeltaTime());
-    while (const AnimationClip::Event* event = entry->playhead.TakeEvent()) {
+    // What waits behind an animation takes over at the end of this lap, so the next lap's events never come.
+    const auto lastLap = [&] { return m_Tracks[track].size() > 1 ? std::optional(laps) : std::nullopt; };
+    while (const AnimationClip::Event* event = entry->playhead.TakeEvent(lastLap())) {
         entry->Event.Emit(std::string(event->name));
         if (Current(track) != entry)
             return;

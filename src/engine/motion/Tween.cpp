@@ -21,6 +21,7 @@ struct detail::TweenState : Link {
     double elapsed = 0;
     bool paused = false;
     bool completed = false;
+    int64_t completedInFrame = 0;
 
     // A follower is over as soon as the tween that it waits for is killed.
     bool IsOver() const { return ended || !target || (earlier && earlier->IsOver() && !earlier->completed); }
@@ -67,6 +68,7 @@ void Finish(TweenState& tween)
     if (tween.IsOver())
         return;
     tween.ended = tween.completed = true;
+    tween.completedInFrame = World::Frame();
     for (const Action& callback : std::exchange(tween.callbacks, {}))
         Log::Catching("the end of a tween", callback);
 }
@@ -75,10 +77,11 @@ void Advance(TweenState& tween)
 {
     if (tween.IsOver() || tween.paused)
         return;
+    // A follower starts from the frame in which the tween before it ended, whichever of them comes first in the list.
     if (tween.earlier) {
-        if (tween.earlier->completed)
-            tween.earlier = nullptr;
-        return;
+        if (!tween.earlier->completed || tween.earlier->completedInFrame == World::Frame())
+            return;
+        tween.earlier = nullptr;
     }
     tween.elapsed += World::DeltaTime();
     const double time = tween.elapsed - tween.delay + kTimeTolerance;

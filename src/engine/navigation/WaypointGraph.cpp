@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <queue>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -50,13 +51,20 @@ Path WaypointGraph::FindPath(Vec2 from, Vec2 to, float /*lane*/)
 
 void WaypointGraph::Build()
 {
+    bool somewhereToGo = false;
     for (const std::vector<Vec2>& line : WorldShapes()) {
         for (size_t i = 1; i < line.size(); ++i) {
             const int a = NodeAt(line[i - 1]);
             const int b = NodeAt(line[i]);
             m_Nodes[a].neighbours.push_back(b);
             m_Nodes[b].neighbours.push_back(a);
+            somewhereToGo |= a != b;
         }
+    }
+    // Else every path would lead to the world's origin. Each request says so, as an area too thin to walk on does.
+    if (!somewhereToGo) {
+        m_Nodes.clear();
+        throw std::invalid_argument("a road graph has no line of any length");
     }
 }
 

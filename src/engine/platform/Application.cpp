@@ -8,6 +8,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <stdexcept>
 #include <thread>
@@ -21,6 +23,10 @@ using Steady = std::chrono::steady_clock;
 constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::kFrameRate;
 // How long a hidden game sleeps before it looks whether a signal has come.
 constexpr std::chrono::milliseconds kHiddenNap{500};
+// A decoded picture is larger than this. Left to itself, the C library raises its own threshold after the first such
+// picture is freed, and then keeps what later ones leave behind, above all in the heaps of the threads that decode
+// ahead: some 13 MB after two town changes.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -54,6 +60,7 @@ Application::Application(std::string title, std::string icon)
 {
     if (m_Lock.IsHeldElsewhere())
         throw std::runtime_error("the game is already running with the saves in " + Folders::Data().string());
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 }
 
 Application::~Application()

@@ -10,6 +10,8 @@ constexpr float kLevelStep = std::numbers::sqrt2_v<float>;
 // Smoothing copes with up to this many texels to a pixel.
 constexpr float kMostTexelsPerPixel = 1.6f;
 constexpr std::int64_t kUnusedCopyFrames = 900;
+// Long enough for a panel to pop up. A picture that stops being drawn as it changes size keeps its pixels no longer.
+constexpr std::int64_t kKeptDecodedFrames = 30;
 
 } // namespace
 
@@ -28,20 +30,29 @@ const SpriteTexture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Ve
 
     // Something that pops up passes through every size, so a copy is only made for a size that lasts two frames.
     Level& level = levels[wanted];
-    const bool lasts = std::exchange(level.lastWanted, m_Frame) == m_Frame - 1;
-    if (lasts && !level.IsMade())
-        return Make(*sprite, grey, wanted, levels);
+    if (std::exchange(level.lastWanted, m_Frame) == m_Frame - 1) {
+        if (!level.IsMade())
+            Make(*sprite, entry, grey, wanted, false);
+        // Settled at one size, it needs its pixels no more.
+        entry.decoded.reset();
+        return level.drawn;
+    }
     for (int finer = wanted; finer >= 0; --finer) {
         if (levels[finer].IsMade())
             return levels[finer].drawn;
     }
-    return Make(*sprite, grey, 0, levels);
+    // Full size will do until the wanted size has lasted, which will then need the pixels again.
+    return Make(*sprite, entry, grey, 0, wanted > 0);
 }
 
 void SpriteTextures::BeginFrame()
 {
     ++m_Frame;
     std::erase_if(m_Entries, [](const auto& entry) { return entry.second.sprite.expired(); });
+    for (auto& [sprite, entry] : m_Entries) {
+        if (entry.decoded && entry.lastDecoded < m_Frame - kKeptDecodedFrames)
+            entry.decoded.reset();
+    }
     if (m_Frame % kUnusedCopyFrames != 0)
         return;
     for (auto& [sprite, entry] : m_Entries) {
@@ -61,17 +72,25 @@ void SpriteTextures::Level::Drop()
     texture.reset();
 }
 
-const SpriteTexture& SpriteTextures::Make(const Sprite& sprite, bool grey, int level, Levels& levels)
+const SpriteTexture& SpriteTextures::Make(const Sprite& sprite, Entry& entry, bool grey, int level, bool keepPixels)
 {
-    Bitmap bitmap = sprite.Decode();
+    if (!entry.decoded)
+        entry.decoded = sprite.Decode();
+    entry.lastDecoded = m_Frame;
+    const Bitmap& decoded = *entry.decoded;
+    Bitmap bitmap;
     if (level > 0) {
-        const Vec2 size = glm::ceil(Vec2(bitmap.width, bitmap.height) / std::pow(kLevelStep, float(level)));
-        bitmap = bitmap.Shrunk(int(size.x), int(size.y));
+        const Vec2 size = glm::ceil(Vec2(decoded.width, decoded.height) / std::pow(kLevelStep, float(level)));
+        bitmap = decoded.Shrunk(int(size.x), int(size.y));
+    } else {
+        bitmap = keepPixels ? decoded : std::move(*entry.decoded);
     }
+    if (!keepPixels)
+        entry.decoded.reset();
     if (grey)
         bitmap.MakeGrey();
     bitmap.BleedEdges();
-    Level& made = levels[level];
+    Level& made = (grey ? entry.grey : entry.colored)[level];
     made.slot = m_Atlas.Add(bitmap);
     if (!made.slot) {
         made.texture = m_Backend.CreateTexture(bitmap);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -20,7 +21,8 @@ struct SpriteTexture {
 
 // The textures of the sprites that have been drawn. One is made at a sprite's first drawing and goes with the sprite;
 // a small one shares a page of the atlas. A sprite shown much smaller than its picture gets a shrunken copy, or it
-// would shimmer as it moves.
+// would shimmer as it moves. A picture that pops up wants several sizes within a few frames, so its decoded pixels are
+// kept until it settles at one.
 class SpriteTextures {
 public:
     explicit SpriteTextures(RenderBackend& backend) : m_Backend(backend), m_Atlas(backend) {}
@@ -50,9 +52,12 @@ private:
         SpritePtr::weak_type sprite;
         Levels colored;
         Levels grey;
+        std::optional<Bitmap> decoded;
+        std::int64_t lastDecoded = 0;
     };
 
-    const SpriteTexture& Make(const Sprite& sprite, bool grey, int level, Levels& levels);
+    // Keeps the decoded pixels if another size is soon to be made.
+    const SpriteTexture& Make(const Sprite& sprite, Entry& entry, bool grey, int level, bool keepPixels);
 
     RenderBackend& m_Backend;
     // Before the entries, whose slots it must outlive.

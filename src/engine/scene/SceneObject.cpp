@@ -112,6 +112,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent)
         throw std::logic_error(Path() + " cannot become its own descendant");
     newParent.m_Children.push_back(Detach());
     m_Parent = &newParent;
+    Moved();
     RefreshActivity();
 }
 
@@ -224,19 +225,37 @@ void SceneObject::Stretch(float left, float top, float right, float bottom)
     m_Anchors = {{0, 0}, {1, 1}};
     m_SizeDelta = {-left - right, -top - bottom};
     m_Position = Vec2(left, bottom) + m_SizeDelta * m_Pivot;
+    Moved();
+}
+
+bool SceneObject::IsPlacedSince(uint64_t tick) const
+{
+    for (const SceneObject* object = this; object; object = object->m_Parent)
+        if (object->m_PlacedAt > tick)
+            return true;
+    return false;
 }
 
 Affine SceneObject::WorldTransform() const
 {
-    return m_Parent ? m_Parent->WorldTransform() * LocalTransform() : Affine{};
+    if (m_WorldTransformAt == 0 || IsPlacedSince(m_WorldTransformAt)) {
+        m_WorldTransform = m_Parent ? m_Parent->WorldTransform() * LocalTransform() : Affine{};
+        m_WorldTransformAt = s_PlacementClock;
+    }
+    return m_WorldTransform;
 }
 
+// Point by point up the tree, not through WorldTransform, whose products round otherwise.
 Vec2 SceneObject::WorldPosition() const
 {
-    Vec2 position = LocalPosition();
-    for (const SceneObject* above = m_Parent; above && above->m_Parent; above = above->m_Parent)
-        position = above->LocalTransform() * position;
-    return position;
+    if (m_WorldPositionAt == 0 || IsPlacedSince(m_WorldPositionAt)) {
+        Vec2 position = LocalPosition();
+        for (const SceneObject* above = m_Parent; above && above->m_Parent; above = above->m_Parent)
+            position = above->LocalTransform() * position;
+        m_WorldPosition = position;
+        m_WorldPositionAt = s_PlacementClock;
+    }
+    return m_WorldPosition;
 }
 
 void SceneObject::SetWorldPosition(Vec2 position)

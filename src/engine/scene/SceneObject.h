@@ -4,6 +4,7 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,19 +108,20 @@ public:
 
     // Placement within the parent. The position is measured from the anchors; a negative scale mirrors.
     Vec2 Position() const { return m_Position; }
-    void SetPosition(Vec2 position) { m_Position = position; }
+    void SetPosition(Vec2 position) { Place(m_Position, position); }
     Vec2 Scale() const { return m_Scale; }
-    void SetScale(Vec2 scale) { m_Scale = scale; }
-    void SetScale(float scale) { m_Scale = {scale, scale}; }
+    void SetScale(Vec2 scale) { Place(m_Scale, scale); }
+    void SetScale(float scale) { Place(m_Scale, {scale, scale}); }
     // Degrees, anticlockwise.
     float Angle() const { return m_Angle; }
-    void SetAngle(float angle) { m_Angle = angle; }
+    void SetAngle(float angle) { Place(m_Angle, angle); }
     // The position measured from the parent's pivot instead.
     Vec2 LocalPosition() const { return AnchorPoint() + m_Position; }
-    void SetLocalPosition(Vec2 position) { m_Position = position - AnchorPoint(); }
+    void SetLocalPosition(Vec2 position) { Place(m_Position, position - AnchorPoint()); }
     Affine LocalTransform() const { return Affine::From(LocalPosition(), m_Angle, m_Scale); }
 
-    // Placement in the world: units in the town, screen space under the screen canvas.
+    // Placement in the world: units in the town, screen space under the screen canvas. Both are kept until the object
+    // or an ancestor is placed anew, since a crowd asks for them many times a frame.
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 position);
     Affine WorldTransform() const;
@@ -127,13 +129,13 @@ public:
 
     // The rectangle.
     Vec2 Size() const { return AnchorSpan() + m_SizeDelta; }
-    void SetSize(Vec2 size) { m_SizeDelta = size - AnchorSpan(); }
+    void SetSize(Vec2 size) { Place(m_SizeDelta, size - AnchorSpan()); }
     Rect LocalRect() const;
     Vec2 Pivot() const { return m_Pivot; }
-    void SetPivot(Vec2 pivot) { m_Pivot = pivot; }
+    void SetPivot(Vec2 pivot) { Place(m_Pivot, pivot); }
     const Rect& Anchors() const { return m_Anchors; }
-    void SetAnchors(const Rect& anchors) { m_Anchors = anchors; }
-    void SetAnchor(Vec2 anchor) { m_Anchors = {anchor, anchor}; }
+    void SetAnchors(const Rect& anchors) { Place(m_Anchors, anchors); }
+    void SetAnchor(Vec2 anchor) { Place(m_Anchors, {anchor, anchor}); }
     // Fills the parent, less the margins.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
 
@@ -159,6 +161,19 @@ private:
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
 
+    // Every change of placement takes the next tick of one clock, so that a kept result is good for as long as no
+    // object from here to the top has ticked since it was worked out.
+    template <class T>
+    void Place(T& member, const T& value)
+    {
+        member = value;
+        Moved();
+    }
+    void Moved() { m_PlacedAt = ++s_PlacementClock; }
+    bool IsPlacedSince(uint64_t tick) const;
+
+    static inline uint64_t s_PlacementClock = 0;
+
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const
     {
@@ -180,6 +195,12 @@ private:
     Rect m_Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
     Vec2 m_Pivot{0.5f, 0.5f};
     Vec2 m_SizeDelta{0, 0};
+    uint64_t m_PlacedAt = ++s_PlacementClock;
+    // Ticks of 0 keep nothing.
+    mutable uint64_t m_WorldPositionAt = 0;
+    mutable uint64_t m_WorldTransformAt = 0;
+    mutable Vec2 m_WorldPosition{0, 0};
+    mutable Affine m_WorldTransform;
 
     bool m_Active = false;
     bool m_ActiveInHierarchy = false;

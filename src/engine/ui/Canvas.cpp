@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
@@ -65,6 +66,7 @@ private:
         }
     }
 
+    // A graphic that fails spoils nothing else on its canvas, as a failing drawable spoils nothing else in a frame.
     void DrawOwn(const Item& item)
     {
         for (const auto& component : item.object->Components()) {
@@ -73,7 +75,7 @@ private:
                 continue;
             m_Painter.SetTransform(item.transform);
             m_Painter.SetOpacity(item.opacity);
-            drawable->Draw(m_Painter);
+            Log::Catching(item.object->Name(), [&] { drawable->Draw(m_Painter); });
         }
     }
 

@@ -4,7 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Pointer.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -133,6 +137,39 @@ std::vector<Ref<Canvas>>& Canvases()
     return canvases;
 }
 
+// The sibling numbers from the root down, which order objects as a walk of the tree meets them.
+std::vector<int> PlaceInTree(const SceneObject& object)
+{
+    std::vector<int> place;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get())
+        place.push_back(at->SiblingIndex());
+    std::ranges::reverse(place);
+    return place;
+}
+
+// The canvases that take touches, in the order that the frame draws them, reversed: by layer, by order, and the later
+// in the tree over the earlier, however often each has been hidden and shown.
+std::vector<Ref<Canvas>> FrontToBack()
+{
+    struct Standing {
+        std::tuple<SortingLayer, int, std::vector<int>> place;
+        Ref<Canvas> canvas;
+    };
+    std::vector<Standing> standings;
+    for (const Ref<Canvas>& canvas : Canvases()) {
+        // A canvas inside another is just one of its objects.
+        if (const Ref<SceneObject> parent = canvas->Object().Parent(); parent && parent->GetInParent<Canvas>())
+            continue;
+        standings.push_back({{canvas->Layer(), canvas->Order(), PlaceInTree(canvas->Object())}, canvas});
+    }
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::place);
+
+    std::vector<Ref<Canvas>> canvases;
+    for (const Standing& standing : standings)
+        canvases.push_back(standing.canvas);
+    return canvases;
+}
+
 } // namespace
 
 void EventSystem::AddCanvas(Canvas& canvas)
@@ -148,15 +185,9 @@ void EventSystem::RemoveCanvas(Canvas& canvas)
 
 UiHit EventSystem::HitAt(Vec2 screenPoint)
 {
-    std::vector<Ref<Canvas>>& canvases = Canvases();
-    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& c) { return std::pair(c->Layer(), c->Order()); });
-
     bool throughHole = false;
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        // A canvas inside another is just one of its objects.
-        if (const Ref<SceneObject> parent = (*canvas)->Object().Parent(); parent && parent->GetInParent<Canvas>())
-            continue;
-        UiHit hit = HitTest(**canvas, screenPoint);
+    for (const Ref<Canvas>& canvas : FrontToBack()) {
+        UiHit hit = HitTest(*canvas, screenPoint);
         hit.throughHole = throughHole |= hit.throughHole;
         if (hit.object)
             return hit;

@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 
@@ -42,7 +43,7 @@ void Slider::MoveTo(Vec2 point)
         return;
     const Vec2 local = Object().WorldTransform().Inverse() * point;
     const float value = Mix(m_Min, m_Max, Clamp01((local.x - track.min.x) / track.Size().x));
-    Value = m_WholeNumbers ? std::round(value) : value;
+    Value = m_WholeNumbers ? float(RoundToInt(value)) : value;
 }
 
 void Slider::Show()

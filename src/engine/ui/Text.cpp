@@ -121,7 +121,8 @@ void Text::Draw(Painter& painter)
     paint.reveal = m_Reveal;
     if (m_OutlineColor.a > 0) {
         paint.outline = m_OutlineWidth < 0 ? m_FontSize * kOutlineShare : m_OutlineWidth;
-        paint.outlineColor = ShownOutlineColor().WithAlpha(m_OutlineColor.a * Alpha());
+        // The painter fades it with the letters.
+        paint.outlineColor = ShownOutlineColor().WithAlpha(m_OutlineColor.a);
     }
     if (const Ref<TextCurve> curve = Get<TextCurve>(); curve && curve->IsEnabled())
         paint.offset = [&, curve](int, float across) { return Vec2(0, curve->Rise(across) * m_FontSize); };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "foundation/MusicMgr.h"
 #include "foundation/ui/UIPanelManager.h"
 
 namespace Pelcro {
@@ -44,6 +46,14 @@ void UIBase::Hide(const Action& action)
 void UIBase::Close()
 {
     UIPanelManager::Instance().HideUI(ComponentTypes::NameOf(typeid(*this)));
+}
+
+void UIBase::CloseOnTap(const Ref<Button>& button)
+{
+    Listen(button->Clicked, [this] {
+        PlaySound(Sounds::kClick);
+        Close();
+    });
 }
 
 void UIBase::BlockClicksThen(float seconds, Action action)

@@ -5,6 +5,10 @@
 
 #include <any>
 
+namespace engine {
+class Button;
+}
+
 namespace Pelcro {
 
 enum class UILevel { WorldToScreen, Effect, Top, View, Dialog, Guide, Tips };
@@ -30,6 +34,8 @@ public:
 
     // Hides this panel as UIMgr::HideUI does. A template can wire it: onClick="Close".
     void Close();
+    // Closes this panel, with a click, whenever the button is tapped.
+    void CloseOnTap(const Ref<Button>& button);
 
     // Swallows every touch for a while and then acts, as a guide does while its panel settles. Hiding the panel
     // meanwhile drops the action and ends the block.

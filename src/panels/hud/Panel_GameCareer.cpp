@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/LanguageMgr.h"
-#include "foundation/MusicMgr.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "shops/customers/CustomerShow.h"
 #include "town/rules/LevelRules.h"
@@ -54,10 +53,7 @@ void Panel_GameCareer::OnInit()
     btnMin = Ach_Btn->Get<Image>()->GetSprite();
     Listen(GameImg_Btn->Clicked, [this] { ShowPage(Page::Career); });
     Listen(Ach_Btn->Clicked, [this] { AchBtnOnCk(); });
-    Listen(Close_Btn->Clicked, [this] {
-        Close();
-        PlaySound(Sounds::kClick);
-    });
+    CloseOnTap(Close_Btn);
     Watch(Player().MapIndex, [this] { ShowLevel(); });
     Watch(Player().Level, [this] { ShowLevel(); });
 }

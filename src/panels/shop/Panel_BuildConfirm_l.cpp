@@ -3,7 +3,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/MusicMgr.h"
 #include "panels/shop/PlotPreview.h"
 #include "shops/Shop.h"
 #include "shops/ShopTexts.h"
@@ -25,10 +24,7 @@ void Panel_BuildConfirm_l::OnInit()
         Hub().GetShopById(m_ShopId)->UnlockShop();
         Close();
     });
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
 }
 
 void Panel_BuildConfirm_l::OnShow()

@@ -40,10 +40,7 @@ void Panel_Supply::OnInit()
                    .label = WatchVideo_Text});
     Watch(m_Offer->State(), [this](PerkState state) { ShowPerk(state); });
 
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     Listen(Confirm_Btn->Clicked, [this] { OnDiamondClick(); });
     Listen(WatchVideo_Btn->Clicked, [this] { OnRewardVideoClick(); });
     Listen(AdsFreeWatchVideo_Btn->Clicked, [this] { OnRewardVideoClick(); });

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageMgr.h"
-#include "foundation/MusicMgr.h"
 #include "panels/town/MapPanelItem.h"
 #include "town/DataMgr.h"
 #include "town/rules/LevelRules.h"
@@ -55,10 +54,7 @@ void Panel_Map_l::Describe(Fields& fields)
 
 void Panel_Map_l::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     Watch(m_UnlockCount, [this](int count) {
         const std::string share = Format("{0}/{1}", count, Map_Data::MapDataArray.Count());
         UnlockTitle_Text->SetText(LanguageMgr::GetTranstion(kTownsUnlocked, share));

@@ -31,10 +31,7 @@ void Panel_NewMapNotice::Describe(Fields& fields)
 void Panel_NewMapNotice::OnInit()
 {
     Listen(Confirm_Btn->Clicked, [this] { Confirm(); });
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
 }
 
 void Panel_NewMapNotice::OnShow()

@@ -3,7 +3,6 @@
 #include "data/Player.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
-#include "foundation/MusicMgr.h"
 #include "panels/town/OrnamentalItem.h"
 
 namespace Pelcro {
@@ -18,10 +17,7 @@ void Panel_Ornamental::Describe(Fields& fields)
 
 void Panel_Ornamental::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
 }
 
 void Panel_Ornamental::OnShow()

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/LanguageMgr.h"
-#include "foundation/MusicMgr.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/ui/widgets/ChangeImageByStatus.h"
 #include "panels/town/Itme_Obj.h"
@@ -49,10 +48,7 @@ void Panel_Plant::Describe(Fields& fields)
 
 void Panel_Plant::OnInit()
 {
-    Listen(close_Btn->Clicked, [this] {
-        Close();
-        PlaySound(Sounds::kClick);
-    });
+    CloseOnTap(close_Btn);
     Watch(m_RedTips, [this](PlantTip tip) { RedTipsShow(tip); });
     Watch(m_ViewId, [this](int view) { ShowStars(view); });
 }

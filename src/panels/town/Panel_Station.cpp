@@ -71,10 +71,7 @@ void Panel_Station::OnInit()
         PlaySound(Sounds::kUpgrade);
         TrainLevelUp();
     });
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
 }
 
 void Panel_Station::OnPreLoad()

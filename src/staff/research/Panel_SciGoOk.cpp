@@ -30,10 +30,7 @@ void Panel_SciGoOk::Describe(Fields& fields)
 void Panel_SciGoOk::OnInit()
 {
     m_DefaultColor = Cost_Text->GetColor();
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     Listen(Confirm_Btn->Clicked, [this] {
         PlaySound(Sounds::kClick);
         if (!CloseIfEnded() && PayDiamonds(diamondNum))

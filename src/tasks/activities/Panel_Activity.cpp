@@ -42,10 +42,7 @@ void Panel_Activity::Describe(Fields& fields)
 
 void Panel_Activity::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     Listen(Help_Btn->Clicked, [this] { ShowHelp(); });
 
     m_CountDownTitle = LanguageMgr::GetTranstion(kRefreshIn);

@@ -54,10 +54,7 @@ void Panel_TaskDay_l::Describe(Fields& fields)
 
 void Panel_TaskDay_l::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     for (int index = 0; index < m_Chests.Count(); ++index) {
         m_Chests[index]->Init(ChestRow(index));
         Listen(m_Chests[index]->Chest_Btn->Clicked, [this, index] { OnAwardBtn(index); });

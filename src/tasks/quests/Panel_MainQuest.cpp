@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
-#include "foundation/MusicMgr.h"
 #include "tasks/quests/QuestItem.h"
 #include "town/DataMgr.h"
 #include "town/rules/TaskRules.h"
@@ -35,10 +34,7 @@ void Panel_MainQuest::Describe(Fields& fields)
 
 void Panel_MainQuest::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        Close();
-        PlaySound(Sounds::kClick);
-    });
+    CloseOnTap(Close_Btn);
 }
 
 void Panel_MainQuest::OnShow()

@@ -105,10 +105,7 @@ void Panel_SignIn::Describe(Fields& fields)
 
 void Panel_SignIn::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     Listen(SignIn_Btn->Clicked, [this] {
         if (isSingle)
             Sign();

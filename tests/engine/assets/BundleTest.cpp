@@ -1,7 +1,9 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Png.h"
 #include "engine/assets/Sprite.h"
 #include "engine/platform/Files.h"
 #include "support/Errors.h"
+#include "support/TempFolder.h"
 #include "support/TestContent.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +38,30 @@ TEST(Bundle, MissingReferencesAreListedOnce)
     for (const char* reference : {"kit/gem", "", "nowhere/coin", "kit/gem"})
         EXPECT_EQ(Assets::Resolve<Sprite>(reference), nullptr);
     EXPECT_THAT(Assets::Missing(), ElementsAre("kit/gem", "nowhere/coin"));
+}
+
+// The worker's picture is handed over once, and a damaged one fails as it would have on the spot.
+TEST(Bundle, APictureDecodedAheadIsTheSameAndFailsTheSame)
+{
+    Bitmap drawn(30, 20, {10, 20, 30, 255});
+    drawn.At(3, 4) = {200, 100, 50, 128};
+    const TempFolder folder;
+    SavePng(drawn, folder.Path() / "dot.png");
+    const TestContent content;
+    content.AddBundle("kit", {{"dot.png", Files::Read(folder.Path() / "dot.png").value()},
+                              {"dot.sprite", "30 20 1 0.5 0.5 0 0 0 0"},
+                              {"coin.png", "not a picture"},
+                              {"coin.sprite", "40 20 1 0.5 0.5 0 0 0 0"}});
+
+    const SpritePtr dot = Assets::Resolve<Sprite>("kit/dot");
+    dot->DecodeAhead();
+    dot->FinishDecoding();
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(dot->Decode().pixels, drawn.pixels) << time;
+
+    const SpritePtr coin = Assets::Resolve<Sprite>("kit/coin");
+    coin->DecodeAhead();
+    EXPECT_THAT([&] { coin->Decode(); }, ThrowsMessage<std::runtime_error>(HasSubstr("coin")));
 }
 
 TEST(Bundle, DamageIsAnErrorThatNamesThePlace)

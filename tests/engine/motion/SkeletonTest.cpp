@@ -11,6 +11,7 @@ constexpr std::string_view kFigure = R"(<skeleton>
     <bone name="body"><bone name="tail" order="-1"><bone name="tip"/></bone><bone name="head"/></bone>
     <animation name="enter"><event time="0.5" name="half"/><event time="1" name="end"/></animation>
     <animation name="idle"><track bone="head" angle="0: 0, 1: 10"/></animation>
+    <animation name="blink" length="0.2"><event time="0" name="shut"/></animation>
 </skeleton>)";
 
 struct SkeletonTest : testing::Test {
@@ -36,6 +37,16 @@ TEST_F(SkeletonTest, QueuedAnimationsFollowAndEventsComeUnseen)
     figure.AddAnimation(0, "enter", false);
     EXPECT_EQ(PlayingAfter(0.3f), "idle");
     EXPECT_EQ(PlayingAfter(5), "enter");
+}
+
+TEST_F(SkeletonTest, AQueuedAnimationTakesOverAtTheEndOfALapAndHearsNothingOfTheNext)
+{
+    figure.Listen(figure.SetAnimation(0, "blink", true)->Event, Journal::Note);
+    EXPECT_EQ(PlayingAfter(0.3f), "blink");
+    figure.AddAnimation(0, "idle", true);
+    World::Step(0.3f);
+    EXPECT_EQ(PlayingAfter(0), "idle");
+    EXPECT_EQ(Journal::Take(), "shut shut");
 }
 
 TEST_F(SkeletonTest, AnEventMayTakeTheSkeletonAway)

@@ -95,6 +95,19 @@ TEST_F(TweenTest, ASequenceRunsInTurnAndDiesWithItsHead)
     EXPECT_FALSE(tail);
 }
 
+TEST_F(TweenTest, ASequenceKeepsTimeWhicheverPartWasMadeFirst)
+{
+    for (const bool tailFirst : {false, true}) {
+        object.SetPosition({0, 0});
+        const auto tail = [&] { return TweenPosition(object, {20, 0}, 1).Ease(Ease::Linear); };
+        Tween early = tailFirst ? tail() : Tween();
+        const Tween head = TweenScale(object, 2, 1);
+        head.Next(tailFirst ? early : tail());
+        EXPECT_NEAR(XAfter(1.5f), 10, kClose) << tailFirst;
+        EXPECT_EQ(XAfter(0.5f), 20);
+    }
+}
+
 TEST_F(TweenTest, EndsWithItsSecondOwnerAndReleasesItsCallback)
 {
     SceneObject& owner = World::Create("Owner");

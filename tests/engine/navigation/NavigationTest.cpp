@@ -112,5 +112,18 @@ TEST_F(Navigation, APooledAgentForgetsItsPathAndAHiddenGraphIsNotFound)
     EXPECT_THROW(seeker.MoveTo({9, 0.6f}), std::runtime_error);
 }
 
+TEST(NavigationFaults, AGraphWithNowhereToGoSaysSoAtEveryRequest)
+{
+    for (const char* const markup : {R"(<AreaGraph graph="Sliver"><polygon points="0 0, 5 0, 5 0.01"/></AreaGraph>)",
+                                     R"(<WaypointGraph graph="Dot"><line points="1 1, 1 1"/></WaypointGraph>)"}) {
+        SceneObject& holder = Instantiate(Template(markup, "graph"));
+        Graph& graph = *holder.Get<Graph>();
+        for (int request = 0; request < 2; ++request)
+            EXPECT_THROW(graph.FindPath({0, 0}, {2, 2}, 0), std::invalid_argument) << markup;
+        holder.Destroy();
+        World::Step();
+    }
+}
+
 } // namespace
 } // namespace engine

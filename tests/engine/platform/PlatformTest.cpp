@@ -6,11 +6,9 @@
 #include "engine/platform/Locale.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/UserSettings.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace engine {
 namespace {
@@ -43,13 +41,11 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile)
     const auto file = Folders::Data() / "save";
     ASSERT_FALSE(Files::Replace(file, "old"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const std::error_code error = Files::Replace(file, std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    std::error_code error;
+    {
+        const FileSizeLimit diskFull(100);
+        error = Files::Replace(file, std::string(1000, 'x'));
+    }
 
     EXPECT_TRUE(error);
     EXPECT_EQ(Files::Read(file), "old");

@@ -5,7 +5,10 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "support/Errors.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,11 @@ struct Sketch : Drawable {
     void Draw(Painter& painter) override { draw(painter); }
     std::function<void(Painter&)> draw;
 };
+
+struct Faulty : Graphic {
+    void Draw(Painter&) override { throw std::runtime_error("faulty"); }
+};
+REGISTER_COMPONENT(Faulty);
 
 // Runs with the driver that SDL prefers, and with the software one, which takes other paths.
 class Drawing : public testing::TestWithParam<const char*> {
@@ -179,6 +187,21 @@ TEST_P(Drawing, ClipsNestAndAFaultyDrawableSpoilsNothingAfterIt)
     EXPECT_EQ(At(305, 305), kGreen);
 }
 
+TEST_P(Drawing, AFaultyGraphicSpoilsNothingAfterItOnItsCanvas)
+{
+    const Template screen(R"(<Canvas><Clip box="0 0 300 300"><Faulty stretch="0"/><Object name="After" stretch="0"/>
+        </Clip></Canvas>)",
+                          "screen");
+    Ref<SceneObject> after = Instantiate(screen).Find("After");
+    after->Add<Sketch>().draw = [after](Painter& painter) {
+        painter.FillRect(after->LocalRect().Grown(Vec2(100)), Color::Hex(0x00ff00));
+    };
+    ExpectCaughtErrors(2);
+    Capture();
+    EXPECT_EQ(At(150, 1100), kGreen);
+    EXPECT_EQ(At(350, 1100), kPaper);
+}
+
 TEST_P(Drawing, ANewSpriteNeverShowsTheTextureOfOneThatIsGone)
 {
     SpriteRenderer& shown = Show({20, 20, kRed});
@@ -205,4 +228,16 @@ TEST_P(Drawing, TextSitsInTheMiddleOfItsBoxInsideItsOutline)
         EXPECT_EQ(At(50, 50 + 25 * side), kBlue);
         EXPECT_EQ(At(50, 50 + 30 * side), kPaper);
     }
+}
+
+TEST_P(Drawing, AFadingLabelFadesItsOutlineAsMuchAsItsLetters)
+{
+    const Template label(R"(<Canvas><Text text="I" fontSize="60" color="#ff0000" outline="#0000ff" outlineWidth="6"
+        box="0 1180 100 100"/></Canvas>)",
+                         "label");
+    SceneObject& screen = Instantiate(label);
+    screen.GetInChildren<Text>()->SetAlpha(0.5f);
+    Capture();
+    EXPECT_EQ(At(57, 50).b, 255);
+    EXPECT_NEAR(At(57, 50).r, 128, 4);
 }

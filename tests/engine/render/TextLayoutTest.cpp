@@ -41,7 +41,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould)
         {"warm bread daily", "warm bread", U"warmbread|daily"}, {"one\ntwo", "one two three", U"one|two"},
         {"half-price sale", "half-pric", U"half-|price|sale"},  {"小镇欢迎你们来", "小镇欢迎", U"小镇欢迎|你们来"},
         {"小镇欢迎，你们", "小镇欢迎", U"小镇欢|迎，你们"},     {"小镇欢（迎）你", "小镇欢（", U"小镇欢|（迎）你"},
-        {"收入增加120%", "收入增加12", U"收入增加|120%"},
+        {"收入增加120%", "收入增加12", U"收入增加|120%"},       {"𠀀𠀁𠀂𠀃", "𠀀𠀁", U"𠀀𠀁|𠀂𠀃"},
     };
     for (const auto& each : cases) {
         const TextLayout layout = Arrange(each.text, {TextLayout::Measure(each.widest, kStyle).x, 200});
@@ -92,6 +92,20 @@ TEST(TextLayout, TagsNestAndWhatIsNoTagStays)
 
     for (const std::string_view text : {"1<2>0", "<color=#12>", "<size=-4>", "<color=red", "[0][12]", "\xE4\x80"})
         EXPECT_EQ(Arrange(text, {500, 100}).CharacterCount(), text == "\xE4\x80" ? 1 : int(text.size())) << text;
+}
+
+TEST(TextLayout, ReadsEachBrokenSequenceAsOneReplacementCharacter)
+{
+    const struct {
+        const char* text;
+        const char32_t* lines;
+    } cases[] = {
+        {"a\xC0\x8Az", U"a\uFFFDz"},         {"\xE0\x80\x80", U"\uFFFD"},         {"\xED\xA0\x80", U"\uFFFD"},
+        {"\xF4\x90\x80\x80", U"\uFFFD"},     {"\xE4\x80z", U"\uFFFDz"},           {"\x80\xBF", U"\uFFFD\uFFFD"},
+        {"\xF0\x9F\xA5\x90", U"\U0001F950"}, {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+    };
+    for (const auto& each : cases)
+        EXPECT_TRUE(Lines(Arrange(each.text, {500, 100})) == each.lines) << each.text;
 }
 
 TEST(TextLayout, KnowsWhatItCannotShow)

@@ -88,10 +88,11 @@ TEST(Nrbf, MissingMembersAreClearedAndUnknownOnesSkipped)
     EXPECT_TRUE(market->motto.IsAbsent());
 
     // Forms that we never write: an array of 16-bit numbers, a 2 x 2 array of nulls, and a class of the system's.
+    const std::string stockAndReference = kSeven + ReferenceTo(3);
     for (const std::string& foreign : {"\x0F" + Int(3) + Int(2) + "\x07" + "abcd",
                                        "\x07" + Int(3) + "\2" + Int(2) + Int(2) + Int(2) + "\2" + "\x0D\4",
                                        "\x04" + Int(3) + Text("Odd") + Int(1) + Text("c") + "\0\3"s + "店"})
-        EXPECT_EQ(Nrbf::Read<Stall>(StallStream(kSeven + ReferenceTo(3) + foreign, "other"))->stock.Get(), 7);
+        EXPECT_EQ(Nrbf::Read<Stall>(StallStream(stockAndReference + foreign, "other"))->stock.Get(), 7);
 }
 
 TEST(Nrbf, HostileStreamsAreRefused)

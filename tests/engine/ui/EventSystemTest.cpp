@@ -67,6 +67,17 @@ TEST(EventSystem, ATapReachesTheFrontmostHandlerThatMayTakeIt)
     }
 }
 
+TEST(EventSystem, ATapGoesToTheCanvasDrawnInFrontThoughTheOneBehindWasShownLater)
+{
+    SceneObject& behind = ListeningScreen(R"(<Button name="Behind" stretch="0"/>)");
+    ListeningScreen(R"(<Button name="InFront" stretch="0"/>)");
+    Tap({50, 50});
+    behind.SetActive(false);
+    behind.SetActive(true);
+    Tap({50, 50});
+    EXPECT_EQ(heard, "InFront InFront ");
+}
+
 TEST(EventSystem, AClickThatClosesItsPanelRunsEveryListenerAndStillCountsAsOverTheUi)
 {
     SceneObject& screen = ListeningScreen(R"(<Wired stretch="0"><Button onClick="Note" stretch="0"/></Wired>)");
@@ -178,6 +189,8 @@ TEST(Controls, AGroupKeepsOneToggleOnAndASliderFollowsTheFinger)
     EXPECT_EQ(screen.GetInChildren<Slider>()->Value, 3);
     Move({600, 900});
     EXPECT_EQ(screen.Find("Handle")->WorldPosition().x, 210);
+    Move({60, 220});
+    EXPECT_EQ(screen.GetInChildren<Slider>()->Value, 2) << "a half goes to the even number";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shops/customers/AI.h"
 #include "shops/customers/AIMgr.h"
 #include "support/TownTest.h"
+#include "town/CDMgr.h"
 
 namespace Pelcro {
 
@@ -26,6 +27,17 @@ protected:
         Boot(prepare);
         for (const int index : openShops)
             ShopAt(index).GetShopData().m_LandState = LandState::Open;
+    }
+
+    // The second town, whose shop ids are not its shop indexes, with all that a boss asks for, and the boss due.
+    void BootWithTheBossDue()
+    {
+        BootQuiet({1, 2, 3, 4}, [] {
+            Player().MapIndex = 1;
+            Player().Level = CurrentMapRow().bossActiveLevel;
+        });
+        CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
+        CDMgr::OnTimesCDZero(TimerName::kBoss);
     }
 
     static Ref<AI> Send(const Decimal& purse)

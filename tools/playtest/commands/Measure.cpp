@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <ostream>
@@ -38,6 +39,16 @@ double Milliseconds(const std::function<void()>& work)
     work();
     return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
 }
+
+// OpenGL on the processor draws in threads of its own, whose time processor time would add up.
+double WallMilliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+using Timing = double (*)(const std::function<void()>&);
 
 Renderer& Screen(Game& game)
 {
@@ -80,16 +91,21 @@ void FillStreets(Call& call)
     call.game.Step();
 }
 
+// Times the game's frames alone. What playtest checks between them is no part of the logic: its search for faulty
+// labels, once a second, walks the whole tree, and would charge the crowd for a tool's work.
 void MeasureLogic(Call& call)
 {
     const int seconds = std::max(call.Count(0), 1);
     double total = 0;
     int customers = 0;
+    Game::FrameRunner before =
+        call.game.RunFramesThrough([&total](const std::function<void()>& frame) { total += Milliseconds(frame); });
     for (int second = 0; second < seconds; ++second) {
         Crowd(call.Count(1));
-        total += Milliseconds([&] { call.game.Wait(1); });
+        call.game.Wait(1);
         customers += GameMgr::GetCurrentAIMgr()->m_AiNumTotel;
     }
+    call.game.RunFramesThrough(std::move(before));
     call.out << fmt::format("{{\"ms_a_second\":{:.3f},\"customers\":{}}}\n", total / seconds, customers / seconds);
 }
 
@@ -116,17 +132,20 @@ void MeasureTownChange(Call& call)
 // Prints the longest frame of each panel's opening. Between openings it draws just enough to keep the town's textures.
 class PanelTimer {
 public:
-    PanelTimer(Renderer& renderer, std::ostream& out) : m_Renderer(renderer), m_Out(out), m_Showing(Showing()) {}
+    PanelTimer(Renderer& renderer, std::ostream& out, Timing timing)
+        : m_Renderer(renderer), m_Out(out), m_Timing(timing), m_Showing(Showing())
+    {
+    }
 
     void operator()(const std::function<void()>& frame)
     {
-        const double logic = Milliseconds(frame);
+        const double logic = m_Timing(frame);
         const std::vector<std::string> before = std::exchange(m_Showing, Showing());
         if (!m_Showing.empty() && std::ranges::find(before, m_Showing.back()) == before.end())
             m_Opening = {m_Showing.back(), kOpeningFrames};
 
         if (m_Opening.framesLeft > 0) {
-            m_Opening.longest = std::max(m_Opening.longest, logic + Milliseconds([&] { m_Renderer.DrawFrame(); }));
+            m_Opening.longest = std::max(m_Opening.longest, logic + m_Timing([&] { m_Renderer.DrawFrame(); }));
             if (--m_Opening.framesLeft == 0)
                 m_Out << fmt::format("{{\"panel\":\"{}\",\"ms\":{:.2f}}}\n", m_Opening.panel, m_Opening.longest);
         } else if (World::Frame() % kIdleFrames < kSettlingFrames) {
@@ -154,16 +173,17 @@ private:
 
     Renderer& m_Renderer;
     std::ostream& m_Out;
+    Timing m_Timing;
     std::vector<std::string> m_Showing;
     Opening m_Opening;
 };
 
 // The window must stay, so the rest of the script can take no shots.
-void MeasurePanels(Call& call)
+void MeasurePanels(Call& call, Timing timing)
 {
     Renderer& renderer = Screen(call.game);
     renderer.Capture();
-    call.game.RunFramesThrough(PanelTimer(renderer, call.out));
+    call.game.RunFramesThrough(PanelTimer(renderer, call.out, timing));
 }
 
 void MeasureMemory(Call& call)
@@ -178,7 +198,9 @@ const Command kCrowd("crowd COUNT", FillStreets);
 const Command kLogic("measure logic SECONDS with CUSTOMERS", MeasureLogic);
 const Command kSave("measure save", MeasureSave);
 const Command kTownChange("measure town INDEX", MeasureTownChange);
-const Command kPanelOpenings("measure panels", MeasurePanels);
+const Command kPanelOpenings("measure panels", [](Call& call) { MeasurePanels(call, Milliseconds); });
+const Command kPanelOpeningsByWall("measure panels by the wall clock",
+                                   [](Call& call) { MeasurePanels(call, WallMilliseconds); });
 const Command kMemory("measure memory", MeasureMemory);
 
 } // namespace

@@ -8,10 +8,11 @@ namespace {
 constexpr std::u32string_view kNeverFirst = U"，。、！？：；）》」』】〉”’…—～·％,.!?:;)]%";
 constexpr std::u32string_view kNeverLast = U"（《「『【〈“‘([";
 
+// The rarer characters lie beyond the basic plane, in the two planes from U+20000.
 bool IsChinese(char32_t character)
 {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
-           (character >= 0xFF00 && character <= 0xFFEF);
+           (character >= 0xFF00 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
 }
 
 bool IsDigit(char32_t character)

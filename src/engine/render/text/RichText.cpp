@@ -1,5 +1,6 @@
 #include "engine/render/text/RichText.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -10,7 +11,21 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kObject = 0xFFFC;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+// Halves of pairs in UTF-16, never characters of their own.
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr unsigned kLargestSize = 500;
+
+// A sequence longer than it needs to be, or one that spells a surrogate or lies beyond Unicode, is as broken as a
+// stray byte. A newline spelt the long way round must not break a line.
+bool IsValid(char32_t character, int length)
+{
+    // By the number of bytes.
+    static constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+    return character >= kSmallest.at(length) && (character < kFirstSurrogate || character > kLastSurrogate) &&
+           character <= kLastCharacter;
+}
 
 char32_t TakeCharacter(std::string_view& text)
 {
@@ -28,7 +43,7 @@ char32_t TakeCharacter(std::string_view& text)
         character = character << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
-    return character;
+    return IsValid(character, length) ? character : kReplacement;
 }
 
 std::optional<unsigned> WholeNumber(std::string_view digits, int base)

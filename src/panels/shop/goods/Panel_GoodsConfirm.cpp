@@ -17,10 +17,7 @@ void Panel_GoodsConfirm::Describe(Fields& fields)
 
 void Panel_GoodsConfirm::OnInit()
 {
-    Listen(Close_Btn->Clicked, [this] {
-        PlaySound(Sounds::kClick);
-        Close();
-    });
+    CloseOnTap(Close_Btn);
     Listen(Confirm_Btn->Clicked, [this] {
         PlaySound(Sounds::kClick);
         if (const Action action = ConfirmAction)
