@@ -21,9 +21,20 @@ public:
     static std::shared_ptr<Sprite> Ground();
 
 private:
+    // A new stage's ground is decoded on a worker and shown once the level-up's panel has popped up, a fixed time
+    // later, so that the same script swaps it in the same frame however fast the worker is.
+    void OnProsperity(int prosperity);
+    Routine ChangeEnvironmentLater();
     void ChangeEnvironment(int index);
+    // Levels rise one at a time, so the ground of the next stage can be decoded while the player earns the last level
+    // short of it, and is ready long before the stage comes.
+    void DecodeNextGround(int level);
+    void HoldAhead(int rank);
 
     Ref<SpriteRenderer> m_RoadImg;
+    std::shared_ptr<Sprite> m_NextGround;
+    int m_NextRank = 0;
+    bool m_GroundComing = false;
     Ref<SceneObject> Itme;
     int m_RecentRank = 0;
 };
