@@ -40,6 +40,19 @@ double Milliseconds(const std::function<void()>& work)
     return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+// The main thread's own, since a picture that a worker decodes ahead meanwhile makes the frame no longer.
+double ThreadMilliseconds(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return 1e3 * double(time.tv_sec) + 1e-6 * double(time.tv_nsec);
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 // OpenGL on the processor draws in threads of its own, whose time processor time would add up.
 double WallMilliseconds(const std::function<void()>& work)
 {
@@ -183,6 +196,8 @@ void MeasurePanels(Call& call, Timing timing)
 {
     Renderer& renderer = Screen(call.game);
     renderer.Capture();
+    // In the game the town is on screen before a panel can open, so its own first drawing is no panel's.
+    renderer.DrawFrame();
     call.game.RunFramesThrough(PanelTimer(renderer, call.out, timing));
 }
 
@@ -198,7 +213,7 @@ const Command kCrowd("crowd COUNT", FillStreets);
 const Command kLogic("measure logic SECONDS with CUSTOMERS", MeasureLogic);
 const Command kSave("measure save", MeasureSave);
 const Command kTownChange("measure town INDEX", MeasureTownChange);
-const Command kPanelOpenings("measure panels", [](Call& call) { MeasurePanels(call, Milliseconds); });
+const Command kPanelOpenings("measure panels", [](Call& call) { MeasurePanels(call, ThreadMilliseconds); });
 const Command kPanelOpeningsByWall("measure panels by the wall clock",
                                    [](Call& call) { MeasurePanels(call, WallMilliseconds); });
 const Command kMemory("measure memory", MeasureMemory);
