@@ -49,12 +49,22 @@ void MapEnvironment::Init()
 {
     if (!CurrentMapRow().IsAvailable())
         return;
+    m_Town = GetCurrentMapId();
     m_RecentRank = Player().Prosperity;
     // The town's first ground is the one decoded ahead while it loaded, that of the level, which a saved prosperity
     // that lags the level is about to follow. It is shown at once.
     ChangeEnvironment(std::min(ProsperityAt(Player().Level), Prosperity_Property::kLastStage));
     Watch(Player().Prosperity, [this](int prosperity) { OnProsperity(prosperity); });
     Watch(Player().Level, [this](int level) { DecodeNextGround(level); });
+}
+
+void MapEnvironment::OnDestroy()
+{
+    if (m_Town == kTownWithOneGround)
+        return;
+    SpriteMgr::UnloadRoadSpriteById(m_Town, m_RecentRank);
+    if (std::exchange(m_NextGround, nullptr))
+        SpriteMgr::UnloadRoadSpriteById(m_Town, m_NextRank);
 }
 
 void MapEnvironment::OnProsperity(int prosperity)

@@ -21,6 +21,10 @@ public:
     static std::shared_ptr<Sprite> Ground();
 
 private:
+    // The town releases the ground of the player's prosperity as it goes. A stage's ground held ahead of its level, or
+    // an old one still shown in the second before its swap, are this one's to release.
+    void OnDestroy() override;
+
     // A new stage's ground is decoded on a worker and shown once the level-up's panel has popped up, a fixed time
     // later, so that the same script swaps it in the same frame however fast the worker is.
     void OnProsperity(int prosperity);
@@ -32,6 +36,7 @@ private:
     void HoldAhead(int rank);
 
     Ref<SpriteRenderer> m_RoadImg;
+    int m_Town = 0;
     std::shared_ptr<Sprite> m_NextGround;
     int m_NextRank = 0;
     bool m_GroundComing = false;

@@ -1,5 +1,7 @@
 #include "engine/assets/Sprite.h"
+#include "engine/core/Format.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/assets/AssetMgr.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "playtest/Objects.h"
 #include "support/TownTest.h"
@@ -25,6 +27,16 @@ protected:
     }
     static std::string OfStage(int stage) { return SpriteMgr::GetRoadSpriteById(GetCurrentMapId(), stage)->Name(); }
     static int FirstLevelOf(int stage) { return CurrentMapRow().mapView[stage]; }
+
+    void LeaveTown()
+    {
+        const int town = GetCurrentMapId();
+        const int stages = CurrentMapRow().mapView.Count();
+        GoTo(town + 1);
+        game->Wait(1);
+        for (int stage = 0; stage < stages; ++stage)
+            EXPECT_FALSE(AssetMgr::Instance().IsOpen(Format("road_{0}_{1}", town, stage))) << "stage " << stage;
+    }
 };
 
 // Whether the level comes one at a time, with the ground decoded ahead, or by a jump, the swap falls in the same frame.
@@ -56,6 +68,21 @@ TEST_F(GroundTest, GoesStraightToTheLatestOfTwoStagesInASecond)
     game->Wait(1);
     EXPECT_EQ(Shown(), OfStage(2));
     EXPECT_EQ(Player().Prosperity, ProsperityAt(FirstLevelOf(2)));
+}
+
+// A town that goes leaves none of its grounds open, nor their pixels decoded ahead.
+TEST_F(GroundTest, GoesWithItsTownWhenHeldAheadOfItsLevel)
+{
+    Player().Level = FirstLevelOf(2) - 1;
+    game->Wait(2);
+    LeaveTown();
+}
+
+TEST_F(GroundTest, GoesWithItsTownInTheSecondBeforeItIsShown)
+{
+    Player().Level = FirstLevelOf(2);
+    game->Step();
+    LeaveTown();
 }
 
 } // namespace
