@@ -33,5 +33,29 @@ TEST(SoftwareBlend, ATintedWashStaysWithinTheClip)
     EXPECT_THAT(screen, ElementsAre(kBlue, kBlue, kBlue, kBlue, 0xff80007e, kBlue));
 }
 
+TEST(SoftwareBlendTriangles, TrianglesThatShareAnEdgeThroughPixelCentresWashEachPixelOnceWithinTheClip)
+{
+    constexpr std::array<std::uint8_t, 4> kHalfRed{255, 0, 0, 128};
+    const std::array<PixelVertex, 4> corners{
+        {{{-10, -10}, kHalfRed}, {{10, -10}, kHalfRed}, {{10, 10}, kHalfRed}, {{-10, 10}, kHalfRed}}};
+    const std::array indices{0, 1, 2, 0, 2, 3};
+    std::vector<std::uint32_t> screen(16, kBlue);
+    BlendTriangles({screen.data(), 4, 4, 4}, {1, 1, 2, 2}, corners, indices);
+    constexpr std::uint32_t kWashed = 0xff80007e;
+    EXPECT_THAT(screen, ElementsAre(kBlue, kBlue, kBlue, kBlue, kBlue, kWashed, kWashed, kBlue, kBlue, kWashed, kWashed,
+                                    kBlue, kBlue, kBlue, kBlue, kBlue));
+}
+
+TEST(SoftwareBlendTriangles, ColoursRunBetweenCornersAsSeenAtPixelCentres)
+{
+    constexpr std::array<std::uint8_t, 4> kClear{255, 0, 0, 0}, kOpaque{255, 0, 0, 255};
+    const std::array<PixelVertex, 4> corners{
+        {{{0, -1}, kClear}, {{4, -1}, kOpaque}, {{4, 2}, kOpaque}, {{0, 2}, kClear}}};
+    const std::array indices{0, 1, 2, 0, 2, 3};
+    std::vector<std::uint32_t> screen(4, kDark);
+    BlendTriangles({screen.data(), 4, 1, 4}, {0, 0, 4, 1}, corners, indices);
+    EXPECT_THAT(screen, ElementsAre(0xff1f0000, 0xff5f0000, 0xff9f0000, 0xffdf0000));
+}
+
 } // namespace
 } // namespace engine

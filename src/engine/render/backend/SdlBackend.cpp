@@ -272,6 +272,9 @@ private:
             m_Clip = ToSdl(state.clip);
             SDL_RenderSetClipRect(m_Renderer, &m_Clip);
             SetBlendMode(state.picture, state.mode);
+            if (m_IsSoftware && !state.isQuads && !state.picture && state.mode == SDL_BLENDMODE_BLEND &&
+                BlendMesh(vertices, indices))
+                continue;
             if (!m_IsSoftware || !state.isQuads) {
                 Geometry(state.picture, vertices, indices);
                 continue;
@@ -326,17 +329,45 @@ private:
         if (isPlain || std::abs(across.x * down.y - across.y * down.x) < kLargeArea)
             return false;
 
-        SDL_RenderFlush(m_Renderer);
-        const SDL_Surface* window = SDL_GetWindowSurface(m_Window);
-        if (!window || (window->format->format != SDL_PIXELFORMAT_RGB888 && window->format->format != kPixelFormat))
+        PixelRows window;
+        PixelRect clip;
+        if (!ReachWindow(window, clip))
             return false;
         SDL_Surface* texels = nullptr;
         if (SDL_LockTextureToSurface(picture.handle, nullptr, &texels) != 0)
             return false;
-        const SDL_Rect whole{0, 0, window->w, window->h};
-        if (SDL_Rect clip; SDL_IntersectRect(&m_Clip, &whole, &clip))
-            BlendQuad(RowsOf(*window), {clip.x, clip.y, clip.w, clip.h}, RowsOf(*texels), quad);
+        if (clip.width > 0)
+            BlendQuad(window, clip, RowsOf(*texels), quad);
         SDL_UnlockTexture(picture.handle);
+        return true;
+    }
+
+    // Draws straight into the window the triangles of plain colours that make up a mask with a hole, which the
+    // software renderer blends a whole picture's worth of pixels for. False if the window cannot be drawn into.
+    bool BlendMesh(std::span<const PixelVertex> vertices, std::span<const int> indices)
+    {
+        PixelRows window;
+        PixelRect clip;
+        if (!ReachWindow(window, clip))
+            return false;
+        if (clip.width > 0)
+            BlendTriangles(window, clip, vertices, indices);
+        return true;
+    }
+
+    // The window's pixels once all that has been given to the renderer is in them, and the batch's clip within them,
+    // empty if they do not meet. False if the pixels are not of a kind that we draw on.
+    bool ReachWindow(PixelRows& rows, PixelRect& clip)
+    {
+        SDL_RenderFlush(m_Renderer);
+        const SDL_Surface* window = SDL_GetWindowSurface(m_Window);
+        if (!window || (window->format->format != SDL_PIXELFORMAT_RGB888 && window->format->format != kPixelFormat))
+            return false;
+        rows = RowsOf(*window);
+        const SDL_Rect whole{0, 0, window->w, window->h};
+        SDL_Rect within{};
+        clip = SDL_IntersectRect(&m_Clip, &whole, &within) ? PixelRect{within.x, within.y, within.w, within.h}
+                                                           : PixelRect{};
         return true;
     }
 

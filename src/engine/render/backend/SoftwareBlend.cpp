@@ -99,7 +99,97 @@ void KeepWithinUnit(float start, float step, float& first, float& end)
     end = std::min(end, std::ceil(high));
 }
 
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+Argb ToArgb(const std::array<std::uint8_t, 4>& rgba)
+{
+    return Argb(rgba[3]) << 24 | Argb(rgba[0]) << 16 | Argb(rgba[1]) << 8 | rgba[2];
+}
+
+// Narrows a row of pixels to those whose centres lie on a triangle's side of one of its edges, which runs from `from`
+// to `to` and has the third corner at `other`. The ends are put in one order whichever triangle the edge belongs to, so
+// that the two triangles that share it reckon the same crossing and each pixel goes to one of them.
+void KeepWithinEdge(Vec2 from, Vec2 to, Vec2 other, float centreY, float& first, float& end)
+{
+    if (to.y < from.y || (to.y == from.y && to.x < from.x))
+        std::swap(from, to);
+    if (from.y == to.y) {
+        const bool isBelow = other.y > from.y;
+        if (isBelow ? centreY < from.y : centreY >= from.y)
+            end = first;
+        return;
+    }
+    const float crossing = from.x + (centreY - from.y) * ((to.x - from.x) / (to.y - from.y));
+    // The first pixel whose centre lies at or beyond the crossing.
+    const float pixel = std::ceil(crossing - 0.5f);
+    if (Cross(to - from, other - from) < 0)
+        first = std::max(first, pixel);
+    else
+        end = std::min(end, pixel);
+}
+
+void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelVertex& a, const PixelVertex& b,
+                   const PixelVertex& c)
+{
+    const Vec2 toB = b.position - a.position;
+    const Vec2 toC = c.position - a.position;
+    const float area = Cross(toB, toC);
+    if (area == 0 || (a.rgba[3] == 0 && b.rgba[3] == 0 && c.rgba[3] == 0))
+        return;
+    const bool isOneColor = a.rgba == b.rgba && a.rgba == c.rgba;
+    const float top = std::min({a.position.y, b.position.y, c.position.y});
+    const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+    const int firstRow = std::max(clip.y, int(std::floor(std::max(top, float(clip.y)))));
+    const int endRow = std::min(clip.y + clip.height, int(std::ceil(std::min(bottom, float(clip.y + clip.height)))));
+
+    for (int y = firstRow; y < endRow; ++y) {
+        const float centreY = float(y) + 0.5f;
+        auto first = float(clip.x);
+        auto end = float(clip.x + clip.width);
+        KeepWithinEdge(a.position, b.position, c.position, centreY, first, end);
+        KeepWithinEdge(b.position, c.position, a.position, centreY, first, end);
+        KeepWithinEdge(c.position, a.position, b.position, centreY, first, end);
+        if (first >= end)
+            continue;
+        const std::span run(screen.pixels + y * screen.stride + int(first), std::size_t(end - first));
+        if (isOneColor) {
+            Wash(run, ToArgb(a.rgba));
+            continue;
+        }
+        // The pixel's shares of b's colour and of c's, stepped along the row.
+        const Vec2 place = Vec2(first + 0.5f, centreY) - a.position;
+        float towardB = Cross(place, toC) / area;
+        float towardC = Cross(toB, place) / area;
+        const float stepB = toC.y / area;
+        const float stepC = -toB.y / area;
+        for (Argb& pixel : run) {
+            std::array<std::uint8_t, 4> rgba{};
+            for (std::size_t channel = 0; channel < rgba.size(); ++channel) {
+                const float from = a.rgba[channel];
+                const float value =
+                    from + towardB * (float(b.rgba[channel]) - from) + towardC * (float(c.rgba[channel]) - from);
+                rgba[channel] = std::uint8_t(std::clamp(std::lround(value), 0l, 255l));
+            }
+            if (rgba[3])
+                pixel = Over(pixel, ToArgb(rgba));
+            towardB += stepB;
+            towardC += stepC;
+        }
+    }
+}
+
 } // namespace
+
+void BlendTriangles(const PixelRows& screen, const PixelRect& clip, std::span<const PixelVertex> vertices,
+                    std::span<const int> indices)
+{
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        BlendTriangle(screen, clip, vertices[std::size_t(indices[i])], vertices[std::size_t(indices[i + 1])],
+                      vertices[std::size_t(indices[i + 2])]);
+}
 
 void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad)
 {

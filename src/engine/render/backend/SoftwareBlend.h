@@ -17,4 +17,10 @@ struct PixelRows {
 // background or a turning halo. The clip must lie within the screen.
 void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad);
 
+// Lays triangles of their vertices' colours over an opaque screen. The software renderer's triangles cost it the whole
+// box around each, so a mask with a hole, whose outer triangles reach past the screen, took it half a frame. Triangles
+// that share an edge share its pixels without doubling them. The clip must lie within the screen.
+void BlendTriangles(const PixelRows& screen, const PixelRect& clip, std::span<const PixelVertex> vertices,
+                    std::span<const int> indices);
+
 } // namespace engine
