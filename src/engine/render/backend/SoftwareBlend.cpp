@@ -137,13 +137,15 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelVe
     const Vec2 toB = b.position - a.position;
     const Vec2 toC = c.position - a.position;
     const float area = Cross(toB, toC);
-    if (area == 0 || (a.rgba[3] == 0 && b.rgba[3] == 0 && c.rgba[3] == 0))
+    if (area == 0 || !std::isfinite(area) || (a.rgba[3] == 0 && b.rgba[3] == 0 && c.rgba[3] == 0))
         return;
     const bool isOneColor = a.rgba == b.rgba && a.rgba == c.rgba;
     const float top = std::min({a.position.y, b.position.y, c.position.y});
     const float bottom = std::max({a.position.y, b.position.y, c.position.y});
-    const int firstRow = std::max(clip.y, int(std::floor(std::max(top, float(clip.y)))));
-    const int endRow = std::min(clip.y + clip.height, int(std::ceil(std::min(bottom, float(clip.y + clip.height)))));
+    const auto clipTop = float(clip.y);
+    const auto clipBottom = float(clip.y + clip.height);
+    const int firstRow = int(std::floor(std::clamp(top, clipTop, clipBottom)));
+    const int endRow = int(std::ceil(std::clamp(bottom, clipTop, clipBottom)));
 
     for (int y = firstRow; y < endRow; ++y) {
         const float centreY = float(y) + 0.5f;
