@@ -51,8 +51,11 @@ Bitmap Bitmap::Shrunk(int columns, int rows) const
     for (int y = 0; y < rows; ++y) {
         row.assign(width, {});
         ForEachCovered(y, rows, height, [&](int source, float share) {
-            for (int x = 0; x < width; ++x)
-                row[x].Add(At(x, source), share);
+            for (int x = 0; x < width; ++x) {
+                // A clear pixel adds nothing, and pictures are clear around their shapes.
+                if (const Pixel pixel = At(x, source); pixel.a != 0)
+                    row[x].Add(pixel, share);
+            }
         });
         for (int x = 0; x < columns; ++x) {
             Average average;
