@@ -37,8 +37,9 @@ void CheckIndices(std::span<const int> indices, std::size_t vertexCount)
 
 } // namespace
 
-Painter::Painter(RenderBackend& backend, SpriteTextures& textures, GlyphAtlas& glyphs, const Rect& screen)
-    : m_Backend(backend), m_Textures(textures), m_Glyphs(glyphs),
+Painter::Painter(RenderBackend& backend, SpriteTextures& textures, GlyphAtlas& glyphs, const Rect& screen,
+                 std::int64_t frame)
+    : m_Backend(backend), m_Textures(textures), m_Glyphs(glyphs), m_Frame(frame),
       m_ScreenToPixels(Affine::From({screen.min.x, screen.max.y}, 0, screen.Size() / kScreenSize * Vec2(1, -1))),
       m_Clips{screen}
 {
@@ -98,8 +99,9 @@ void Painter::DrawSpritePart(const SpritePtr& sprite, const Rect& part, const Re
         return;
     const Vec2 scale{glm::length(m_LocalToPixels.x), glm::length(m_LocalToPixels.y)};
     const Vec2 extent = glm::abs(place.Size() * scale / part.Size());
-    const SpriteTexture& found = m_Textures.Find(sprite, paint.grey, extent);
-    DrawQuad(found.texture, m_LocalToPixels, place, {found.part.At(part.min), found.part.At(part.max)}, paint);
+    // A picture that is still to be decoded is drawn once it is, before the frame is shown.
+    if (const SpriteTexture& found = m_Textures.Find(sprite, paint.grey, extent); found.texture)
+        DrawQuad(found.texture, m_LocalToPixels, place, {found.part.At(part.min), found.part.At(part.max)}, paint);
 }
 
 void Painter::FillRect(const Rect& place, const Color& color)
@@ -114,7 +116,8 @@ void Painter::DrawMesh(const SpritePtr& sprite, std::span<const Vertex> vertices
     if (sprite && IsVisible(vertices, indices)) {
         const SpriteTexture& found =
             m_Textures.Find(sprite, paint.grey, PictureExtent(vertices, indices, m_LocalToPixels));
-        DrawTriangles(found, vertices, indices, paint);
+        if (found.texture)
+            DrawTriangles(found, vertices, indices, paint);
     }
 }
 

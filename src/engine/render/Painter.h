@@ -82,7 +82,9 @@ private:
         bool isExact;
     };
 
-    Painter(RenderBackend& backend, SpriteTextures& textures, GlyphAtlas& glyphs, const Rect& screen);
+    // `frame` counts the frames drawn, each of which may be drawn more than once.
+    Painter(RenderBackend& backend, SpriteTextures& textures, GlyphAtlas& glyphs, const Rect& screen,
+            std::int64_t frame);
     void SetView(const Affine& worldToScreen);
     void ApplyClip();
     bool IsVisible(std::span<const Vertex> vertices, std::span<const int> indices) const;
@@ -96,6 +98,7 @@ private:
     RenderBackend& m_Backend;
     SpriteTextures& m_Textures;
     GlyphAtlas& m_Glyphs;
+    std::int64_t m_Frame;
     // Pixels are the window's real ones, y down.
     Affine m_ScreenToPixels;
     Affine m_WorldToPixels;

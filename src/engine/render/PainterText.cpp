@@ -71,7 +71,11 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& p
 Painter::GlyphScale Painter::ChooseGlyphScale(const TextLayout& layout) const
 {
     const float scale = glm::length(m_LocalToPixels.y);
-    const bool isAtRest = IsNear(std::exchange(layout.m_DrawnScale, scale), scale);
+    if (layout.m_DrawnFrame != m_Frame) {
+        layout.m_ScaleBefore = std::exchange(layout.m_DrawnScale, scale);
+        layout.m_DrawnFrame = m_Frame;
+    }
+    const bool isAtRest = IsNear(layout.m_ScaleBefore, scale);
     const bool isUpright = m_LocalToPixels.x.y == 0 && m_LocalToPixels.y.x == 0 && m_LocalToPixels.y.y < 0 &&
                            std::abs(m_LocalToPixels.x.x - scale) < 0.01f * scale;
     if (isAtRest && isUpright)

@@ -23,6 +23,7 @@ Bitmap Renderer::Capture()
 
 void Renderer::Draw()
 {
+    ++m_Frame;
     m_Textures.BeginFrame();
     m_Glyphs.Trim();
 
@@ -31,11 +32,20 @@ void Renderer::Draw()
     std::ranges::stable_sort(
         m_Items, {}, [](const Item& item) { return std::pair(item.drawable->Layer(), item.drawable->Order()); });
 
+    DrawItems();
+    // Nothing has reached the screen yet, so a frame that found pictures or glyphs to make starts again once they are.
+    const bool madePictures = m_Textures.MakeWaiting();
+    if (m_Glyphs.RasterizeWaiting() || madePictures)
+        DrawItems();
+}
+
+void Renderer::DrawItems()
+{
     const Ref<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->View() : Affine::From(kScreenSize / 2.0f, 0, Vec2(kPixelsPerUnit));
     const PixelRect screen = m_Backend.BeginFrame(Pixel::From(camera ? camera->Background() : kBlack));
     const Vec2 corner(screen.x, screen.y);
-    Painter painter(m_Backend, m_Textures, m_Glyphs, {corner, corner + Vec2(screen.width, screen.height)});
+    Painter painter(m_Backend, m_Textures, m_Glyphs, {corner, corner + Vec2(screen.width, screen.height)}, m_Frame);
     for (const Item& item : m_Items) {
         painter.SetView(item.drawable->Layer() == SortingLayer::Screen ? Affine{} : worldView);
         painter.SetTransform(item.transform);

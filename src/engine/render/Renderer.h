@@ -27,12 +27,14 @@ private:
     };
 
     void Draw();
+    void DrawItems();
     void Collect(const SceneObject& object, const Affine& parentTransform);
 
     RenderBackend& m_Backend;
     SpriteTextures m_Textures;
     GlyphAtlas m_Glyphs;
     std::vector<Item> m_Items;
+    std::int64_t m_Frame = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/render/SpriteTextures.h"
 
+#include "engine/assets/Png.h"
+#include "engine/core/Together.h"
+
+#include <algorithm>
 #include <numbers>
 #include <utility>
 
@@ -10,16 +14,20 @@ constexpr float kLevelStep = std::numbers::sqrt2_v<float>;
 // Smoothing copes with up to this many texels to a pixel.
 constexpr float kMostTexelsPerPixel = 1.6f;
 constexpr std::int64_t kUnusedCopyFrames = 900;
-// Long enough for a panel to pop up. A picture that stops being drawn as it changes size keeps its pixels no longer.
+// Long enough for a panel to pop up. A picture that needs no new size for this long keeps its pixels no longer.
 constexpr std::int64_t kKeptDecodedFrames = 30;
+// Beyond this many, the threads would mostly wait for one another's memory.
+constexpr std::size_t kMostMakingThreads = 6;
 
 } // namespace
 
 const SpriteTexture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Vec2 extent)
 {
+    static const SpriteTexture kNotYet;
     Entry& entry = m_Entries[sprite.get()];
-    if (entry.sprite.expired())
-        entry = {sprite};
+    if (!entry.sprite)
+        entry.sprite = sprite;
+    entry.lastDrawn = m_Frame;
     Levels& levels = grey ? entry.grey : entry.colored;
 
     const Vec2 density = sprite->Size() * sprite->Density() / glm::max(extent, Vec2(1));
@@ -28,27 +36,88 @@ const SpriteTexture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Ve
          texels /= kLevelStep)
         ++wanted;
 
-    // Something that pops up passes through every size, so a copy is only made for a size that lasts two frames.
+    // Something that pops up passes through every size, so a copy is only made for a size that lasts two frames. A
+    // shrunken copy keeps the pixels, since a pop that overshoots settles at more than one size on its way.
     Level& level = levels[wanted];
-    if (std::exchange(level.lastWanted, m_Frame) == m_Frame - 1) {
-        if (!level.IsMade())
-            Make(*sprite, entry, grey, wanted, false);
-        // Settled at one size, it needs its pixels no more.
-        entry.decoded.reset();
-        return level.drawn;
+    const bool hasLasted = level.Want(m_Frame);
+    if (hasLasted) {
+        if (level.IsMade())
+            return level.drawn;
+        if (const SpriteTexture* made = Make(entry, grey, wanted, wanted > 0))
+            return *made;
     }
     for (int finer = wanted; finer >= 0; --finer) {
         if (levels[finer].IsMade())
             return levels[finer].drawn;
     }
+    if (hasLasted)
+        return kNotYet;
     // Full size will do until the wanted size has lasted, which will then need the pixels again.
-    return Make(*sprite, entry, grey, 0, wanted > 0);
+    const SpriteTexture* made = Make(entry, grey, 0, wanted > 0);
+    return made ? *made : kNotYet;
+}
+
+bool SpriteTextures::MakeWaiting()
+{
+    m_IsDeferring = false;
+    if (m_Waiting.empty())
+        return false;
+
+    // One job a sprite, which decodes it once for all the sizes that it wants.
+    struct Job {
+        Entry* entry;
+        std::vector<const Wanted*> wanted;
+        std::vector<Bitmap> made;
+    };
+    std::vector<Job> jobs;
+    for (const Wanted& wanted : m_Waiting) {
+        Entry& entry = m_Entries.at(wanted.sprite);
+        auto job = std::ranges::find(jobs, &entry, &Job::entry);
+        if (job == jobs.end())
+            job = jobs.insert(jobs.end(), {&entry});
+        job->wanted.push_back(&wanted);
+    }
+    ReadyPngDecoder();
+    RunTogether(
+        jobs.size(), kMostMakingThreads,
+        [&](std::size_t i, std::size_t) {
+            Job& job = jobs[i];
+            try {
+                std::optional<Bitmap>& decoded = job.entry->decoded;
+                if (!decoded)
+                    decoded = job.entry->sprite->Decode();
+                for (const Wanted* wanted : job.wanted)
+                    job.made.push_back(Prepared(*decoded, wanted->level, wanted->grey));
+            } catch (const std::exception&) {
+                // Left to fail again when it is drawn, where the fault is reported.
+                job.made.clear();
+            }
+        },
+        ReleasePngDecoderThread);
+
+    for (Job& job : jobs) {
+        for (std::size_t i = 0; i < job.made.size(); ++i)
+            Upload(*job.entry, job.wanted[i]->grey, job.wanted[i]->level, std::move(job.made[i]));
+        job.entry->lastDecoded = m_Frame;
+        if (std::ranges::none_of(job.wanted, &Wanted::keepPixels))
+            job.entry->decoded.reset();
+    }
+    m_Waiting.clear();
+    return true;
+}
+
+bool SpriteTextures::Level::Want(std::int64_t frame)
+{
+    if (lastWanted != frame)
+        wantedBefore = std::exchange(lastWanted, frame);
+    return wantedBefore == frame - 1;
 }
 
 void SpriteTextures::BeginFrame()
 {
     ++m_Frame;
-    std::erase_if(m_Entries, [](const auto& entry) { return entry.second.sprite.expired(); });
+    m_IsDeferring = true;
+    LetGo();
     for (auto& [sprite, entry] : m_Entries) {
         if (entry.decoded && entry.lastDecoded < m_Frame - kKeptDecodedFrames)
             entry.decoded.reset();
@@ -58,39 +127,84 @@ void SpriteTextures::BeginFrame()
     for (auto& [sprite, entry] : m_Entries) {
         for (int level = 1; level < kLevels; ++level) {
             for (Level* copy : {&entry.colored[level], &entry.grey[level]}) {
-                if (copy->lastWanted < m_Frame - kUnusedCopyFrames)
+                if (copy->lastWanted < m_Frame - kUnusedCopyFrames && copy->IsMade()) {
+                    entry.bytes -= copy->bytes;
                     copy->Drop();
+                }
             }
         }
     }
 }
 
+void SpriteTextures::LetGo()
+{
+    m_Unheld.clear();
+    std::size_t kept = 0;
+    for (const auto& [sprite, entry] : m_Entries) {
+        if (entry.sprite.use_count() == 1) {
+            m_Unheld.emplace_back(entry.lastDrawn, sprite);
+            kept += entry.bytes;
+        }
+    }
+    if (kept <= kKeptBytes)
+        return;
+    std::ranges::sort(m_Unheld);
+    for (const auto& [lastDrawn, sprite] : m_Unheld) {
+        const auto entry = m_Entries.find(sprite);
+        kept -= entry->second.bytes;
+        m_Entries.erase(entry);
+        if (kept <= kKeptBytes)
+            return;
+    }
+}
+
 void SpriteTextures::Level::Drop()
 {
+    bytes = 0;
     drawn = {};
     slot = {};
     texture.reset();
 }
 
-const SpriteTexture& SpriteTextures::Make(const Sprite& sprite, Entry& entry, bool grey, int level, bool keepPixels)
+const SpriteTexture* SpriteTextures::Make(Entry& entry, bool grey, int level, bool keepPixels)
 {
-    if (!entry.decoded)
-        entry.decoded = sprite.Decode();
-    entry.lastDecoded = m_Frame;
-    const Bitmap& decoded = *entry.decoded;
-    Bitmap bitmap;
-    if (level > 0) {
-        const Vec2 size = glm::ceil(Vec2(decoded.width, decoded.height) / std::pow(kLevelStep, float(level)));
-        bitmap = decoded.Shrunk(int(size.x), int(size.y));
-    } else {
-        bitmap = keepPixels ? decoded : std::move(*entry.decoded);
+    if (m_IsDeferring) {
+        const Wanted wanted{entry.sprite.get(), grey, level, keepPixels};
+        if (std::ranges::find(m_Waiting, wanted) == m_Waiting.end())
+            m_Waiting.push_back(wanted);
+        return nullptr;
     }
+    if (!entry.decoded)
+        entry.decoded = entry.sprite->Decode();
+    entry.lastDecoded = m_Frame;
+    Bitmap bitmap =
+        level == 0 && !keepPixels ? Finished(std::move(*entry.decoded), grey) : Prepared(*entry.decoded, level, grey);
     if (!keepPixels)
         entry.decoded.reset();
+    return &Upload(entry, grey, level, std::move(bitmap));
+}
+
+Bitmap SpriteTextures::Prepared(const Bitmap& decoded, int level, bool grey)
+{
+    if (level == 0)
+        return Finished(decoded, grey);
+    const Vec2 size = glm::ceil(Vec2(decoded.width, decoded.height) / std::pow(kLevelStep, float(level)));
+    return Finished(decoded.Shrunk(int(size.x), int(size.y)), grey);
+}
+
+Bitmap SpriteTextures::Finished(Bitmap bitmap, bool grey)
+{
     if (grey)
         bitmap.MakeGrey();
     bitmap.BleedEdges();
+    return bitmap;
+}
+
+const SpriteTexture& SpriteTextures::Upload(Entry& entry, bool grey, int level, Bitmap bitmap)
+{
     Level& made = (grey ? entry.grey : entry.colored)[level];
+    made.bytes = bitmap.pixels.size() * sizeof(Pixel);
+    entry.bytes += made.bytes;
     made.slot = m_Atlas.Add(bitmap);
     if (!made.slot) {
         made.texture = m_Backend.CreateTexture(bitmap);

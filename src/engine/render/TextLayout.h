@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,8 +91,11 @@ private:
     TextStyle m_Style;
     Vec2 m_Box{};
     mutable std::optional<Result> m_Result;
-    // Pixels to a local unit when last drawn, which tells text at rest from text that is growing or shrinking.
+    // Pixels to a local unit in the frame that last drew it and in the one before, which tells text at rest from text
+    // that is growing or shrinking. A frame may draw it more than once.
     mutable float m_DrawnScale = 0;
+    mutable float m_ScaleBefore = 0;
+    mutable std::int64_t m_DrawnFrame = -1;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "support/KeepingBackend.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,36 +9,6 @@
 using namespace engine;
 
 namespace {
-
-// Keeps what is written to it, so that a test can look at a page.
-struct KeptTexture : Texture {
-    explicit KeptTexture(const Bitmap& bitmap) : pixels(bitmap) {}
-    void Update(int x, int y, const Bitmap& patch) override
-    {
-        for (int row = 0; row < patch.height; ++row) {
-            for (int column = 0; column < patch.width; ++column)
-                pixels.At(x + column, y + row) = patch.At(column, row);
-        }
-    }
-    Bitmap pixels;
-};
-
-struct KeepingBackend : RenderBackend {
-    std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override
-    {
-        return std::make_unique<KeptTexture>(bitmap);
-    }
-    std::unique_ptr<Texture> CreateBlankTexture(int width, int height) override
-    {
-        return std::make_unique<KeptTexture>(Bitmap(width, height));
-    }
-    PixelRect BeginFrame(Pixel) override { return {}; }
-    void SetClip(const PixelRect&) override {}
-    void DrawQuad(Texture*, const PixelQuad&, Blend) override {}
-    void DrawTriangles(Texture*, std::span<const PixelVertex>, std::span<const int>, Blend) override {}
-    Bitmap ReadScreen() override { return {}; }
-    void Present() override {}
-};
 
 // Each texel tells its picture and its place in it.
 Bitmap Numbered(int picture, int width, int height)

@@ -1,6 +1,7 @@
 #include "engine/render/text/Font.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Together.h"
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,6 +25,8 @@ constexpr float kLargestOversampled = 72;
 constexpr float kLatinWeight = 0.009f;
 constexpr float kChineseWeight = 0.016f;
 constexpr int kPointsPerInch = 72;
+// Each thread that draws glyphs has a font of each face of its own, and the Chinese one is large.
+constexpr std::size_t kMostDrawingThreads = 4;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -43,10 +47,18 @@ struct Face {
         return {font, TTF_CloseFont};
     }
 
+    // A font for each thread that draws at once. Opening one must not overlap another, so they are opened before the
+    // threads start, on the thread that starts them.
+    void ReadyDrawing(std::size_t threads)
+    {
+        while (drawing.size() < threads)
+            drawing.push_back(Open());
+    }
+
     std::shared_ptr<FontAsset> file;
     float weight;
     FontHandle measuring = Open();
-    FontHandle drawing = Open();
+    std::vector<FontHandle> drawing;
 };
 
 Face& Latin()
@@ -179,6 +191,29 @@ GlyphImage AverageDown(const GlyphImage& large, int factor)
     return small;
 }
 
+// The glyph drawn with a font of the face's that no other thread is using.
+GlyphImage Draw(const Face& face, TTF_Font* font, const GlyphRequest& request)
+{
+    const auto [character, size, outline, phase] = request;
+    const int factor = size <= kLargestOversampled ? Font::kPhases : 1;
+    const auto dotsPerInch = unsigned(std::lround(size * float(factor) * kPointsPerInch));
+    TTF_SetFontSizeDPI(font, 1, dotsPerInch, dotsPerInch);
+
+    TTF_SetFontOutline(font, 0);
+    GlyphImage glyph = RenderInk(font, character);
+    if (glyph.coverage.empty())
+        return glyph;
+    TTF_GlyphMetrics32(font, character, &glyph.left, nullptr, nullptr, &glyph.top, nullptr);
+
+    const float growth = (face.weight * size + outline) * float(factor);
+    TTF_SetFontOutline(font, std::max(1, int(std::lround(growth))));
+    glyph = Grow(glyph, RenderInk(font, character), growth);
+    if (factor == 1)
+        return glyph;
+    glyph.left += phase;
+    return AverageDown(glyph, factor);
+}
+
 } // namespace
 
 bool Font::Has(char32_t character)
@@ -204,25 +239,27 @@ float Font::Kerning(char32_t left, char32_t right)
 
 GlyphImage Font::Rasterize(char32_t character, float size, float outline, int phase)
 {
-    const Face& face = *MetricsOf(character).face;
-    TTF_Font* font = face.drawing.get();
-    const int factor = size <= kLargestOversampled ? kPhases : 1;
-    const auto dotsPerInch = unsigned(std::lround(size * float(factor) * kPointsPerInch));
-    TTF_SetFontSizeDPI(font, 1, dotsPerInch, dotsPerInch);
+    Face& face = *MetricsOf(character).face;
+    face.ReadyDrawing(1);
+    return Draw(face, face.drawing.front().get(), {character, size, outline, phase});
+}
 
-    TTF_SetFontOutline(font, 0);
-    GlyphImage glyph = RenderInk(font, character);
-    if (glyph.coverage.empty())
-        return glyph;
-    TTF_GlyphMetrics32(font, character, &glyph.left, nullptr, nullptr, &glyph.top, nullptr);
-
-    const float growth = (face.weight * size + outline) * float(factor);
-    TTF_SetFontOutline(font, std::max(1, int(std::lround(growth))));
-    glyph = Grow(glyph, RenderInk(font, character), growth);
-    if (factor == 1)
-        return glyph;
-    glyph.left += phase;
-    return AverageDown(glyph, factor);
+std::vector<GlyphImage> Font::RasterizeTogether(std::span<const GlyphRequest> requests)
+{
+    // The faces are found here, since finding one may measure it, which the threads must not do at once.
+    std::vector<Face*> faces;
+    for (const GlyphRequest& request : requests)
+        faces.push_back(MetricsOf(request.character).face);
+    const std::size_t threads = ThreadsTogether(requests.size(), kMostDrawingThreads);
+    for (Face* face : {&Latin(), &Chinese()}) {
+        if (std::ranges::find(faces, face) != faces.end())
+            face->ReadyDrawing(threads);
+    }
+    std::vector<GlyphImage> images(requests.size());
+    RunTogether(requests.size(), threads, [&](std::size_t i, std::size_t thread) {
+        images[i] = Draw(*faces[i], faces[i]->drawing[thread].get(), requests[i]);
+    });
+    return images;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,14 @@ struct GlyphImage {
     int left = 0;
     int top = 0;
     std::vector<std::uint8_t> coverage;
+};
+
+// What Font::Rasterize takes.
+struct GlyphRequest {
+    char32_t character = 0;
+    float size = 0;
+    float outline = 0;
+    int phase = 0;
 };
 
 // The game's one typeface: Quicksand Bold, and a Chinese face for each character that it lacks. The faces are read on
@@ -28,6 +37,8 @@ public:
 
     // The glyph at an em of `size` pixels, grown all round by `outline` pixels, `phase` steps right of a pixel's edge.
     static GlyphImage Rasterize(char32_t character, float size, float outline, int phase);
+    // Many glyphs at once, on several threads, in the order asked.
+    static std::vector<GlyphImage> RasterizeTogether(std::span<const GlyphRequest> requests);
 };
 
 } // namespace engine

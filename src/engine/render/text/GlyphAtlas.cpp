@@ -20,20 +20,24 @@ constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, float size, float outline, int phase)
 {
-    const auto sizeSteps = std::uint16_t(std::lround(size * kStepsPerPixel));
-    const auto outlineSteps = std::uint16_t(std::lround(outline * kStepsPerPixel));
-    const std::uint64_t key = std::uint64_t(character) << 40 | std::uint64_t(sizeSteps) << 24 |
-                              std::uint64_t(outlineSteps) << 8 | std::uint64_t(phase);
-    auto found = m_Entries.find(key);
-    if (found == m_Entries.end()) {
-        const Entry entry = Add(character, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel, phase);
-        found = m_Entries.emplace(key, entry).first;
-    }
-    return found->second;
+    static const Entry kNotYet;
+    // Sizes and outlines are rounded to their steps before they are drawn, so that the glyph fits its key.
+    const GlyphRequest glyph{character, std::round(size * kStepsPerPixel) / kStepsPerPixel,
+                             std::round(outline * kStepsPerPixel) / kStepsPerPixel, phase};
+    const std::uint64_t key = KeyOf(glyph);
+    if (const auto found = m_Entries.find(key); found != m_Entries.end())
+        return found->second;
+    if (!m_IsDeferring)
+        return m_Entries.emplace(key, Add(Font::Rasterize(glyph.character, glyph.size, glyph.outline, glyph.phase)))
+            .first->second;
+    if (m_WaitingKeys.insert(key).second)
+        m_Waiting.push_back(glyph);
+    return kNotYet;
 }
 
 void GlyphAtlas::Trim()
 {
+    m_IsDeferring = true;
     if (std::exchange(m_IsFresh, false))
         m_PagesInUse = m_Pages.size();
     if (m_Pages.size() <= m_PagesInUse + kSparePages)
@@ -44,9 +48,29 @@ void GlyphAtlas::Trim()
     m_IsFresh = true;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(char32_t character, float size, float outline, int phase)
+bool GlyphAtlas::RasterizeWaiting()
 {
-    const GlyphImage glyph = Font::Rasterize(character, size, outline, phase);
+    m_IsDeferring = false;
+    if (m_Waiting.empty())
+        return false;
+    const std::vector<GlyphImage> images = Font::RasterizeTogether(m_Waiting);
+    for (std::size_t i = 0; i < m_Waiting.size(); ++i)
+        m_Entries.emplace(KeyOf(m_Waiting[i]), Add(images[i]));
+    m_Waiting.clear();
+    m_WaitingKeys.clear();
+    return true;
+}
+
+std::uint64_t GlyphAtlas::KeyOf(const GlyphRequest& glyph)
+{
+    const auto sizeSteps = std::uint16_t(std::lround(glyph.size * kStepsPerPixel));
+    const auto outlineSteps = std::uint16_t(std::lround(glyph.outline * kStepsPerPixel));
+    return std::uint64_t(glyph.character) << 40 | std::uint64_t(sizeSteps) << 24 | std::uint64_t(outlineSteps) << 8 |
+           std::uint64_t(glyph.phase);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& glyph)
+{
     Bitmap patch(glyph.width + 2 * kBorder, glyph.height + 2 * kBorder, kClearWhite);
     if (glyph.coverage.empty() || patch.width > kPageSize || patch.height > kPageSize)
         return {};

@@ -1,0 +1,98 @@
+#include "engine/render/SpriteTextures.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Png.h"
+#include "engine/platform/Files.h"
+#include "support/Errors.h"
+#include "support/KeepingBackend.h"
+#include "support/TempFolder.h"
+#include "support/TestContent.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+const Vec2 kFullSize(300, 200);
+
+Bitmap Shade(int shade)
+{
+    Bitmap bitmap(300, 200, {std::uint8_t(shade), 20, 30, 255});
+    bitmap.At(7, 9) = {200, 100, 50, 128};
+    return bitmap;
+}
+
+const Bitmap& PixelsOf(const SpriteTexture& found)
+{
+    return static_cast<const KeptTexture*>(found.texture)->pixels;
+}
+
+} // namespace
+
+// Pictures that a frame meets undecoded wait, are decoded together, and are then drawn in that frame.
+TEST(SpriteTextures, AFramesNewPicturesAreDecodedTogetherAndADamagedOneStillFails)
+{
+    constexpr int kPictures = 9;
+    const TempFolder folder;
+    std::map<std::string, std::string> files{{"coin.png", "not a picture"},
+                                             {"coin.sprite", "300 200 1 0.5 0.5 0 0 0 0"}};
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = fmt::format("shade{}", i);
+        SavePng(Shade(i), folder.Path() / (name + ".png"));
+        files[name + ".png"] = Files::Read(folder.Path() / (name + ".png")).value();
+        files[name + ".sprite"] = "300 200 1 0.5 0.5 0 0 0 0";
+    }
+    const TestContent content;
+    content.AddBundle("kit", files);
+    std::vector<SpritePtr> shades;
+    for (int i = 0; i < kPictures; ++i)
+        shades.push_back(Assets::Resolve<Sprite>(fmt::format("kit/shade{}", i)));
+    const SpritePtr coin = Assets::Resolve<Sprite>("kit/coin");
+
+    KeepingBackend backend;
+    SpriteTextures textures(backend);
+    textures.BeginFrame();
+    for (const SpritePtr& sprite : shades)
+        EXPECT_EQ(textures.Find(sprite, false, kFullSize).texture, nullptr);
+    EXPECT_EQ(textures.Find(coin, false, kFullSize).texture, nullptr);
+    EXPECT_TRUE(textures.MakeWaiting());
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(PixelsOf(textures.Find(shades[i], false, kFullSize)).pixels, Shade(i).pixels) << i;
+    EXPECT_THAT([&] { textures.Find(coin, false, kFullSize); }, ThrowsMessage<std::runtime_error>(HasSubstr("coin")));
+
+    textures.BeginFrame();
+    EXPECT_NE(textures.Find(shades[0], false, kFullSize).texture, nullptr);
+    EXPECT_FALSE(textures.MakeWaiting());
+}
+
+// A closed panel's pictures keep their textures for the next, within a bound, the longest undrawn let go first.
+TEST(SpriteTextures, PicturesThatNothingHoldsKeepTheirTexturesUpToABound)
+{
+    constexpr int kSide = 2048;
+    constexpr std::size_t kBytes = std::size_t(kSide) * kSide * sizeof(Pixel);
+    static_assert(2 * kBytes <= SpriteTextures::kKeptBytes && 3 * kBytes > SpriteTextures::kKeptBytes);
+    KeepingBackend backend;
+    SpriteTextures textures(backend);
+    std::vector<std::weak_ptr<Sprite>> watched;
+    const Texture* second = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        textures.BeginFrame();
+        const SpritePtr sprite = Sprite::FromBitmap(Bitmap(kSide, kSide, {std::uint8_t(i), 0, 0, 255}));
+        textures.Find(sprite, false, Vec2(kSide));
+        EXPECT_TRUE(textures.MakeWaiting());
+        const Texture* made = textures.Find(sprite, false, Vec2(kSide)).texture;
+        if (i == 1)
+            second = made;
+        watched.push_back(sprite);
+    }
+    textures.BeginFrame();
+    EXPECT_TRUE(watched[0].expired());
+    const SpritePtr kept = watched[1].lock();
+    ASSERT_TRUE(kept && !watched[2].expired());
+    EXPECT_EQ(textures.Find(kept, false, Vec2(kSide)).texture, second);
+    EXPECT_FALSE(textures.MakeWaiting());
+}
