@@ -40,28 +40,14 @@ double Milliseconds(const std::function<void()>& work)
     return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// The main thread's own, since a picture that a worker decodes ahead meanwhile makes the frame no longer.
-double ThreadMilliseconds(const std::function<void()>& work)
-{
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return 1e3 * double(time.tv_sec) + 1e-6 * double(time.tv_nsec);
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
-
-// OpenGL on the processor draws in threads of its own, whose time processor time would add up.
+// OpenGL on the processor draws in threads of its own, and a frame's new pictures are decoded in several, so processor
+// time would add up their threads.
 double WallMilliseconds(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-
-using Timing = double (*)(const std::function<void()>&);
 
 Renderer& Screen(Game& game)
 {
@@ -145,20 +131,18 @@ void MeasureTownChange(Call& call)
 // Prints the longest frame of each panel's opening. Between openings it draws just enough to keep the town's textures.
 class PanelTimer {
 public:
-    PanelTimer(Renderer& renderer, std::ostream& out, Timing timing)
-        : m_Renderer(renderer), m_Out(out), m_Timing(timing), m_Showing(Showing())
-    {
-    }
+    PanelTimer(Renderer& renderer, std::ostream& out) : m_Renderer(renderer), m_Out(out), m_Showing(Showing()) {}
 
     void operator()(const std::function<void()>& frame)
     {
-        const double logic = m_Timing(frame);
+        const double logic = WallMilliseconds(frame);
         const std::vector<std::string> before = std::exchange(m_Showing, Showing());
         if (!m_Showing.empty() && std::ranges::find(before, m_Showing.back()) == before.end())
             m_Opening = {m_Showing.back(), kOpeningFrames};
 
         if (m_Opening.framesLeft > 0) {
-            m_Opening.longest = std::max(m_Opening.longest, logic + m_Timing([&] { m_Renderer.DrawFrame(); }));
+            const double drawing = WallMilliseconds([&] { m_Renderer.DrawFrame(); });
+            m_Opening.longest = std::max(m_Opening.longest, logic + drawing);
             if (--m_Opening.framesLeft == 0)
                 m_Out << fmt::format("{{\"panel\":\"{}\",\"ms\":{:.2f}}}\n", m_Opening.panel, m_Opening.longest);
         } else if (World::Frame() % kIdleFrames < kSettlingFrames) {
@@ -186,19 +170,18 @@ private:
 
     Renderer& m_Renderer;
     std::ostream& m_Out;
-    Timing m_Timing;
     std::vector<std::string> m_Showing;
     Opening m_Opening;
 };
 
 // The window must stay, so the rest of the script can take no shots.
-void MeasurePanels(Call& call, Timing timing)
+void MeasurePanels(Call& call)
 {
     Renderer& renderer = Screen(call.game);
     renderer.Capture();
     // In the game the town is on screen before a panel can open, so its own first drawing is no panel's.
     renderer.DrawFrame();
-    call.game.RunFramesThrough(PanelTimer(renderer, call.out, timing));
+    call.game.RunFramesThrough(PanelTimer(renderer, call.out));
 }
 
 void MeasureMemory(Call& call)
@@ -213,9 +196,7 @@ const Command kCrowd("crowd COUNT", FillStreets);
 const Command kLogic("measure logic SECONDS with CUSTOMERS", MeasureLogic);
 const Command kSave("measure save", MeasureSave);
 const Command kTownChange("measure town INDEX", MeasureTownChange);
-const Command kPanelOpenings("measure panels", [](Call& call) { MeasurePanels(call, ThreadMilliseconds); });
-const Command kPanelOpeningsByWall("measure panels by the wall clock",
-                                   [](Call& call) { MeasurePanels(call, WallMilliseconds); });
+const Command kPanelOpenings("measure panels", MeasurePanels);
 const Command kMemory("measure memory", MeasureMemory);
 
 } // namespace
