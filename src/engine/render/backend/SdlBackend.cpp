@@ -86,23 +86,27 @@ struct CopySpan {
     int placeLength = 0;
 };
 
-// Leaves out the texels beyond the clip, since the software renderer scales all it is given before it clips.
-CopySpan FitSpan(float fromTexel, float toTexel, float fromPixel, float toPixel, int clipStart, int clipLength)
+// Far enough to be off any screen, and near enough to be counted in whole pixels.
+constexpr float kFarthestPixel = 1 << 24;
+
+// A part of a texel shows as the whole texel.
+CopySpan FitSpan(float fromTexel, float toTexel, float fromPixel, float toPixel)
 {
-    const float texelsPerPixel = (toTexel - fromTexel) / (toPixel - fromPixel);
-    const auto texelAt = [&](int pixel) { return fromTexel + (float(pixel) - fromPixel) * texelsPerPixel; };
-    const auto pixelAt = [&](float texel) {
-        return texelsPerPixel == 0 ? fromPixel : fromPixel + (texel - fromTexel) / texelsPerPixel;
-    };
-    if (std::abs(toTexel - fromTexel) < 1) {
-        const auto [start, end] = std::minmax({Nearest(fromPixel), Nearest(toPixel)});
+    const auto pixelAt = [](float place) { return Nearest(std::clamp(place, -kFarthestPixel, kFarthestPixel)); };
+    const auto [start, end] = std::minmax({pixelAt(fromPixel), pixelAt(toPixel)});
+    if (std::abs(toTexel - fromTexel) < 1)
         return {int(std::min(fromTexel, toTexel)), 1, start, end - start};
-    }
-    const auto [clipLow, clipHigh] = std::minmax({texelAt(clipStart), texelAt(clipStart + clipLength)});
-    const float low = std::max(std::min(fromTexel, toTexel), std::floor(clipLow));
-    const float high = std::min(std::max(fromTexel, toTexel), std::ceil(clipHigh));
-    const auto [start, end] = std::minmax({Nearest(pixelAt(low)), Nearest(pixelAt(high))});
-    return {Nearest(low), Nearest(high) - Nearest(low), start, end - start};
+    const auto [low, high] = std::minmax({Nearest(fromTexel), Nearest(toTexel)});
+    return {low, high - low, start, end - start};
+}
+
+// Within the texture, and at least a texel.
+CopySpan WithinTexture(CopySpan span, int texels)
+{
+    const int end = span.source + span.sourceLength;
+    span.source = std::clamp(span.source, 0, texels - 1);
+    span.sourceLength = std::clamp(end, span.source + 1, texels) - span.source;
+    return span;
 }
 
 class SdlBackend final : public RenderBackend {
@@ -283,7 +287,7 @@ private:
                 const PixelQuad quad{corner[0], corner[1], corner[2], corner[3]};
                 if (state.mode == SDL_BLENDMODE_BLEND && state.picture && BlendLarge(*state.picture, quad))
                     continue;
-                if (!Copy(state.picture, quad))
+                if (!Copy(state.picture, quad, state.mode))
                     Geometry(state.picture, quad, kQuadIndices);
             }
         }
@@ -319,26 +323,35 @@ private:
                               int(vertices.size()), indices.data(), int(indices.size()), sizeof(int));
     }
 
-    // Draws straight into the window what the software renderer is slowest at: a large quad that is tinted or turned.
-    // False for any other.
+    // Draws straight into the window a large quad that is turned, which the software renderer is slow at. False for
+    // any other.
     bool BlendLarge(SdlTexture& picture, const PixelQuad& quad)
     {
         const Vec2 across = quad[1].position - quad[0].position;
         const Vec2 down = quad[3].position - quad[0].position;
-        const bool isPlain = IsUpright(across, down) && std::ranges::min(quad[0].rgba) == 255;
-        if (isPlain || std::abs(across.x * down.y - across.y * down.x) < kLargeArea)
+        if (IsUpright(across, down) || std::abs(across.x * down.y - across.y * down.x) < kLargeArea)
             return false;
 
         PixelRows window;
         PixelRect clip;
-        if (!ReachWindow(window, clip))
-            return false;
-        SDL_Surface* texels = nullptr;
-        if (SDL_LockTextureToSurface(picture.handle, nullptr, &texels) != 0)
+        PixelRows texels;
+        if (!ReachWindow(window, clip) || !Lock(picture, texels))
             return false;
         if (clip.width > 0)
-            BlendQuad(window, clip, RowsOf(*texels), quad);
+            BlendQuad(window, clip, texels, quad);
         SDL_UnlockTexture(picture.handle);
+        return true;
+    }
+
+    // The texels of a texture, until it is unlocked. Locking a texture of the software renderer copies nothing.
+    static bool Lock(SdlTexture& picture, PixelRows& texels)
+    {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(picture.handle, nullptr, &pixels, &pitch) != 0)
+            return false;
+        texels = {static_cast<std::uint32_t*>(pixels), int(picture.size.x), int(picture.size.y),
+                  pitch / int(sizeof(Pixel))};
         return true;
     }
 
@@ -371,50 +384,59 @@ private:
         return true;
     }
 
-    // The software renderer's triangles are slow and unsmoothed, so it gets rectangles as copies. False if the quad is
-    // not one that it can copy.
-    bool Copy(SdlTexture* picture, const PixelQuad& quad)
+    // The software renderer's triangles are slow and unsmoothed, so it gets rectangles as copies, and we lay the
+    // upright ones ourselves. False if the quad is not one that either can copy.
+    bool Copy(SdlTexture* picture, const PixelQuad& quad, SDL_BlendMode mode)
     {
         const Vec2 across = quad[1].position - quad[0].position;
         const Vec2 down = quad[3].position - quad[0].position;
-        const bool isUpright = IsUpright(across, down);
+        if (IsUpright(across, down))
+            return CopyUpright(picture, quad[0], quad[2], mode);
         const bool isSheared = std::abs(glm::dot(across, down)) > 0.02f * glm::length(across) * glm::length(down);
-        if (!isUpright && (isSheared || !picture))
+        if (isSheared || !picture)
             return false;
 
         const auto [r, g, b, a] = quad[0].rgba;
-        if (picture) {
-            SDL_SetTextureColorMod(picture->handle, r, g, b);
-            SDL_SetTextureAlphaMod(picture->handle, a);
-        } else {
-            SDL_SetRenderDrawColor(m_Renderer, r, g, b, a);
-        }
-        if (isUpright)
-            CopyUpright(picture, quad[0], quad[2]);
-        else
-            CopyTurned(*picture, quad, across, down);
+        SDL_SetTextureColorMod(picture->handle, r, g, b);
+        SDL_SetTextureAlphaMod(picture->handle, a);
+        CopyTurned(*picture, quad, across, down);
         return true;
     }
 
-    void CopyUpright(SdlTexture* picture, const PixelVertex& from, const PixelVertex& to)
+    // SDL's own copies stretch into a picture of their own before they blend it, which took two thirds of a frame with
+    // a panel open. False if the window cannot be drawn into.
+    bool CopyUpright(SdlTexture* picture, const PixelVertex& from, const PixelVertex& to, SDL_BlendMode mode)
     {
         if (from.position.x == to.position.x || from.position.y == to.position.y)
-            return;
+            return true;
+        const Laying laying = mode == SDL_BLENDMODE_NONE  ? Laying::Cover
+                              : mode == SDL_BLENDMODE_ADD ? Laying::Add
+                                                          : Laying::Over;
         const Vec2 size = picture ? picture->size : Vec2(0);
-        const CopySpan x =
-            FitSpan(from.uv.x * size.x, to.uv.x * size.x, from.position.x, to.position.x, m_Clip.x, m_Clip.w);
-        const CopySpan y =
-            FitSpan(from.uv.y * size.y, to.uv.y * size.y, from.position.y, to.position.y, m_Clip.y, m_Clip.h);
-        const SDL_Rect source{x.source, y.source, x.sourceLength, y.sourceLength};
-        const SDL_Rect place{x.place, y.place, x.placeLength, y.placeLength};
-        if (SDL_RectEmpty(&source) || SDL_RectEmpty(&place))
-            return;
-        const int flip = (to.position.x < from.position.x ? SDL_FLIP_HORIZONTAL : 0) |
-                         (to.position.y < from.position.y ? SDL_FLIP_VERTICAL : 0);
+        CopySpan x = FitSpan(from.uv.x * size.x, to.uv.x * size.x, from.position.x, to.position.x);
+        CopySpan y = FitSpan(from.uv.y * size.y, to.uv.y * size.y, from.position.y, to.position.y);
+        const UprightPlace place{{x.place, y.place, x.placeLength, y.placeLength},
+                                 to.position.x < from.position.x,
+                                 to.position.y < from.position.y};
+
+        PixelRows window;
+        PixelRect clip;
+        if (!ReachWindow(window, clip))
+            return false;
+        PixelRows texels;
+        if (picture && !Lock(*picture, texels))
+            return false;
+        if (picture) {
+            x = WithinTexture(x, texels.width);
+            y = WithinTexture(y, texels.height);
+            texels = {texels.pixels + y.source * texels.stride + x.source, x.sourceLength, y.sourceLength,
+                      texels.stride};
+        }
+        if (clip.width > 0)
+            BlendUpright(window, clip, texels, place, from.rgba, laying);
         if (picture)
-            SDL_RenderCopyEx(m_Renderer, picture->handle, &source, &place, 0, nullptr, SDL_RendererFlip(flip));
-        else
-            SDL_RenderFillRect(m_Renderer, &place);
+            SDL_UnlockTexture(picture->handle);
+        return true;
     }
 
     void CopyTurned(SdlTexture& picture, const PixelQuad& quad, Vec2 across, Vec2 down)

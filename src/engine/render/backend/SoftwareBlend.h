@@ -13,8 +13,25 @@ struct PixelRows {
     int stride = 0;
 };
 
-// Lays a smoothed, tinted picture over an opaque screen. SDL's software renderer takes a third of a frame over a dimmed
-// background or a turning halo. The clip must lie within the screen.
+// What a drawn pixel does to the one below it: hides it, lies over it as far as it is opaque, or adds its light to it.
+enum class Laying { Cover, Over, Add };
+
+// Where an upright picture lands, in whole pixels before the clip, and which ways it is mirrored.
+struct UprightPlace {
+    PixelRect pixels;
+    bool isMirroredAcross = false;
+    bool isMirroredDown = false;
+};
+
+// Lays the whole of a picture, smoothed and tinted, upright on an opaque screen, or the tint alone when the picture has
+// no pixels. Each screen row meets one pair of texel rows and each column one pair of texel columns, so that the screen
+// is walked a row at a time without a texel's place being reckoned twice. The picture's edges are its own, however far
+// its rows run on. The clip must lie within the screen.
+void BlendUpright(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const UprightPlace& place,
+                  const std::array<std::uint8_t, 4>& tint, Laying laying);
+
+// Lays a smoothed, tinted picture, turned any way, over an opaque screen. SDL's software renderer takes a third of a
+// frame over a turning halo. The clip must lie within the screen.
 void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad);
 
 // Lays triangles of their vertices' colours over an opaque screen. The software renderer's triangles cost it the whole
