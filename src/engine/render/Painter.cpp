@@ -82,6 +82,11 @@ void Painter::ApplyClip()
         m_Backend.SetClip({int(clip.min.x), int(clip.min.y), int(clip.Size().x), int(clip.Size().y)});
 }
 
+bool Painter::IsFolded() const
+{
+    return m_LocalToPixels.x.x * m_LocalToPixels.y.y - m_LocalToPixels.x.y * m_LocalToPixels.y.x == 0;
+}
+
 bool Painter::IsVisible(const Rect& area) const
 {
     const Rect upright{glm::min(area.min, area.max), glm::max(area.min, area.max)};
@@ -95,7 +100,14 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& place, const Paint
 
 void Painter::DrawSpritePart(const SpritePtr& sprite, const Rect& part, const Rect& place, const Paint& paint)
 {
-    if (!sprite || paint.tint.a <= 0 || !IsVisible(place))
+    if (!sprite)
+        return;
+    if (paint.tint.a <= 0 || m_Opacity <= 0 || IsFolded()) {
+        // It is about to pop or fade in, if it is ever to be seen.
+        m_Textures.Expect(sprite);
+        return;
+    }
+    if (!IsVisible(place))
         return;
     const Vec2 scale{glm::length(m_LocalToPixels.x), glm::length(m_LocalToPixels.y)};
     const Vec2 extent = glm::abs(place.Size() * scale / part.Size());

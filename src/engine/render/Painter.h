@@ -92,6 +92,8 @@ private:
     void DrawQuad(Texture* texture, const Affine& toPixels, const Rect& place, const Rect& part, const Paint& paint);
     void DrawTriangles(const SpriteTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Paint& paint);
+    // Drawn at no size, as something that pops up starts.
+    bool IsFolded() const;
     GlyphScale ChooseGlyphScale(const TextLayout& layout) const;
     void DrawGlyph(const PlacedGlyph& glyph, Vec2 pen, GlyphScale scale, float outline, const Color& color);
 

@@ -24,10 +24,7 @@ constexpr std::size_t kMostMakingThreads = 6;
 const SpriteTexture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Vec2 extent)
 {
     static const SpriteTexture kNotYet;
-    Entry& entry = m_Entries[sprite.get()];
-    if (!entry.sprite)
-        entry.sprite = sprite;
-    entry.lastDrawn = m_Frame;
+    Entry& entry = EntryOf(sprite);
     Levels& levels = grey ? entry.grey : entry.colored;
 
     const Vec2 density = sprite->Size() * sprite->Density() / glm::max(extent, Vec2(1));
@@ -57,6 +54,41 @@ const SpriteTexture& SpriteTextures::Find(const SpritePtr& sprite, bool grey, Ve
     return made ? *made : kNotYet;
 }
 
+void SpriteTextures::Expect(const SpritePtr& sprite)
+{
+    Entry& entry = EntryOf(sprite);
+    if (std::exchange(entry.wasExpected, true) || entry.decoded || entry.bytes > 0)
+        return;
+    entry.lastDecoded = m_Frame;
+    ReadyPngDecoder();
+    entry.ahead = std::async(std::launch::async, [&sprite = *entry.sprite] {
+        try {
+            Bitmap bitmap = sprite.Decode();
+            ReleasePngDecoderThread();
+            return bitmap;
+        } catch (...) {
+            ReleasePngDecoderThread();
+            throw;
+        }
+    });
+}
+
+SpriteTextures::Entry& SpriteTextures::EntryOf(const SpritePtr& sprite)
+{
+    Entry& entry = m_Entries[sprite.get()];
+    if (!entry.sprite)
+        entry.sprite = sprite;
+    entry.lastDrawn = m_Frame;
+    return entry;
+}
+
+const Bitmap& SpriteTextures::Decoded(Entry& entry)
+{
+    if (!entry.decoded)
+        entry.decoded = entry.ahead.valid() ? entry.ahead.get() : entry.sprite->Decode();
+    return *entry.decoded;
+}
+
 bool SpriteTextures::MakeWaiting()
 {
     m_IsDeferring = false;
@@ -83,11 +115,9 @@ bool SpriteTextures::MakeWaiting()
         [&](std::size_t i, std::size_t) {
             Job& job = jobs[i];
             try {
-                std::optional<Bitmap>& decoded = job.entry->decoded;
-                if (!decoded)
-                    decoded = job.entry->sprite->Decode();
+                const Bitmap& decoded = Decoded(*job.entry);
                 for (const Wanted* wanted : job.wanted)
-                    job.made.push_back(Prepared(*decoded, wanted->level, wanted->grey));
+                    job.made.push_back(Prepared(decoded, wanted->level, wanted->grey));
             } catch (const std::exception&) {
                 // Left to fail again when it is drawn, where the fault is reported.
                 job.made.clear();
@@ -119,8 +149,10 @@ void SpriteTextures::BeginFrame()
     m_IsDeferring = true;
     LetGo();
     for (auto& [sprite, entry] : m_Entries) {
-        if (entry.decoded && entry.lastDecoded < m_Frame - kKeptDecodedFrames)
+        if (entry.lastDecoded < m_Frame - kKeptDecodedFrames) {
             entry.decoded.reset();
+            entry.ahead = {};
+        }
     }
     if (m_Frame % kUnusedCopyFrames != 0)
         return;
@@ -174,8 +206,7 @@ const SpriteTexture* SpriteTextures::Make(Entry& entry, bool grey, int level, bo
             m_Waiting.push_back(wanted);
         return nullptr;
     }
-    if (!entry.decoded)
-        entry.decoded = entry.sprite->Decode();
+    Decoded(entry);
     entry.lastDecoded = m_Frame;
     Bitmap bitmap =
         level == 0 && !keepPixels ? Finished(std::move(*entry.decoded), grey) : Prepared(*entry.decoded, level, grey);

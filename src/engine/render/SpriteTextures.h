@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -35,6 +36,9 @@ public:
     // `extent` is how many pixels of the window the whole picture would span. Throws on an unreadable picture.
     // Until MakeWaiting, a copy that is yet to be made waits, and a picture without any has no texture.
     const SpriteTexture& Find(const SpritePtr& sprite, bool grey, Vec2 extent);
+    // A picture that is about to pop or fade in, drawn at no size or not at all, is decoded on a thread of its own
+    // meanwhile, once.
+    void Expect(const SpritePtr& sprite);
     // Frees what belongs to sprites that are gone, and copies that nothing has shown for a while.
     void BeginFrame();
     // A panel that opens brings many new pictures at once, which are best decoded and shrunk together, on several
@@ -67,6 +71,9 @@ private:
         Levels colored;
         Levels grey;
         std::optional<Bitmap> decoded;
+        // What Expect is decoding, until the first copy takes it.
+        std::future<Bitmap> ahead;
+        bool wasExpected = false;
         std::int64_t lastDecoded = 0;
         std::int64_t lastDrawn = 0;
         std::size_t bytes = 0;
@@ -83,6 +90,9 @@ private:
         bool operator==(const Wanted&) const = default;
     };
 
+    Entry& EntryOf(const SpritePtr& sprite);
+    // The pixels of an entry's sprite, decoded ahead or now. Safe on any thread for an entry that no other is using.
+    static const Bitmap& Decoded(Entry& entry);
     // None while deferring: the copy waits for MakeWaiting.
     const SpriteTexture* Make(Entry& entry, bool grey, int level, bool keepPixels);
     // The picture at a level's size, ready for its texture. Either may run on any thread.

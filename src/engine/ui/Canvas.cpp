@@ -36,9 +36,12 @@ private:
 
     void Draw(Item item)
     {
-        ApplyEffects(item);
-        if (item.opacity <= 0 || item.transform.IsFlat())
+        if (const bool isAppearing = ApplyEffects(item); item.opacity <= 0 || item.transform.IsFlat()) {
+            // Its pictures are decoded meanwhile, so that its first frame in sight costs no more than the next.
+            if (isAppearing)
+                Foresee(item);
             return;
+        }
         DrawOwn(item);
 
         const Ref<Clip> clip = item.object->ChildCount() > 0 ? item.object->Get<Clip>() : nullptr;
@@ -52,17 +55,31 @@ private:
             m_Painter.PopClip();
     }
 
-    static void ApplyEffects(Item& item)
+    // True if an effect is bringing it in.
+    static bool ApplyEffects(Item& item)
     {
+        bool isAppearing = false;
         for (const auto& component : item.object->Components()) {
             const auto* effect = dynamic_cast<const DrawEffect*>(component.get());
             if (!effect || !component->IsEnabled())
                 continue;
+            isAppearing = isAppearing || effect->IsAppearing();
             item.opacity *= effect->DrawnOpacity();
             if (const float scale = effect->DrawnScale(); scale != 1) {
                 const Vec2 centre = item.object->LocalRect().Centre();
                 item.transform = item.transform * Affine::From(centre * (1 - scale), 0, Vec2(scale));
             }
+        }
+        return isAppearing;
+    }
+
+    // Draws an object and all below it unseen, which lets the painter foresee their pictures.
+    void Foresee(const Item& item)
+    {
+        DrawOwn({item.object, item.transform, 0});
+        for (int i = 0; i < item.object->ChildCount(); ++i) {
+            if (SceneObject& child = item.object->Child(i); child.IsActive())
+                Foresee({&child, item.transform * child.LocalTransform(), 0});
         }
     }
 

@@ -8,6 +8,8 @@ class DrawEffect {
 public:
     virtual float DrawnScale() const { return 1; }
     virtual float DrawnOpacity() const { return 1; }
+    // On its way in, though it may not be seen yet.
+    virtual bool IsAppearing() const { return false; }
 
 protected:
     ~DrawEffect() = default;

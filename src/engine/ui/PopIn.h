@@ -14,6 +14,7 @@ private:
     void OnEnable() override;
     float DrawnScale() const override;
     float DrawnOpacity() const override;
+    bool IsAppearing() const override { return Progress() < 1; }
     float Progress() const;
 
     float m_StartScale = 0.8f;

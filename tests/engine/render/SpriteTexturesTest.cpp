@@ -96,3 +96,33 @@ TEST(SpriteTextures, PicturesThatNothingHoldsKeepTheirTexturesUpToABound)
     EXPECT_EQ(textures.Find(kept, false, Vec2(kSide)).texture, second);
     EXPECT_FALSE(textures.MakeWaiting());
 }
+
+// What pops up is decoded while it is still too small to see; its first copy takes that, or fails as it would have.
+TEST(SpriteTextures, APictureDecodedAheadIsTakenByItsFirstCopyAndFailsTheSame)
+{
+    const TempFolder folder;
+    SavePng(Shade(7), folder.Path() / "shade.png");
+    const TestContent content;
+    content.AddBundle("kit", {{"shade.png", Files::Read(folder.Path() / "shade.png").value()},
+                              {"shade.sprite", "300 200 1 0.5 0.5 0 0 0 0"},
+                              {"coin.png", "not a picture"},
+                              {"coin.sprite", "300 200 1 0.5 0.5 0 0 0 0"}});
+    const SpritePtr shade = Assets::Resolve<Sprite>("kit/shade");
+    const SpritePtr coin = Assets::Resolve<Sprite>("kit/coin");
+
+    KeepingBackend backend;
+    SpriteTextures textures(backend);
+    textures.BeginFrame();
+    textures.Expect(shade);
+    textures.Expect(coin);
+    textures.Expect(shade);
+    EXPECT_FALSE(textures.MakeWaiting());
+    textures.BeginFrame();
+    EXPECT_EQ(textures.Find(shade, true, kFullSize).texture, nullptr);
+    EXPECT_EQ(textures.Find(coin, false, kFullSize).texture, nullptr);
+    EXPECT_TRUE(textures.MakeWaiting());
+    Bitmap grey = Shade(7);
+    grey.MakeGrey();
+    EXPECT_EQ(PixelsOf(textures.Find(shade, true, kFullSize)).pixels, grey.pixels);
+    EXPECT_THAT([&] { textures.Find(coin, false, kFullSize); }, ThrowsMessage<std::runtime_error>(HasSubstr("coin")));
+}
