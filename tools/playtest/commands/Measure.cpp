@@ -137,7 +137,9 @@ public:
     {
         const double logic = WallMilliseconds(frame);
         const std::vector<std::string> before = std::exchange(m_Showing, Showing());
-        if (!m_Showing.empty() && std::ranges::find(before, m_Showing.back()) == before.end())
+        // The panels that come back with a new town belong to its change of town, which is timed on its own.
+        const bool isInTown = std::exchange(m_WasInTown, HasBooted()) && m_WasInTown;
+        if (isInTown && !m_Showing.empty() && std::ranges::find(before, m_Showing.back()) == before.end())
             m_Opening = {m_Showing.back(), kOpeningFrames};
 
         if (m_Opening.framesLeft > 0) {
@@ -171,6 +173,7 @@ private:
     Renderer& m_Renderer;
     std::ostream& m_Out;
     std::vector<std::string> m_Showing;
+    bool m_WasInTown = true;
     Opening m_Opening;
 };
 
