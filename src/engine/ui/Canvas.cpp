@@ -37,8 +37,9 @@ private:
     void Draw(Item item)
     {
         if (const bool isAppearing = ApplyEffects(item); item.opacity <= 0 || item.transform.IsFlat()) {
-            // Its pictures are decoded meanwhile, so that its first frame in sight costs no more than the next.
-            if (isAppearing)
+            // Something folded flat is about to grow, as a tween of its scale starts; its pictures are decoded
+            // meanwhile, so that its first frame in sight costs no more than the next.
+            if (isAppearing || (item.opacity > 0 && item.transform.IsFlat()))
                 Foresee(item);
             return;
         }
