@@ -1,5 +1,6 @@
 #include "engine/render/backend/SdlBackend.h"
 
+#include "engine/core/Together.h"
 #include "engine/render/Painter.h"
 #include "engine/render/backend/RenderBackend.h"
 #include "engine/render/backend/SoftwareBlend.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 #include <tuple>
@@ -25,6 +27,11 @@ constexpr float kLargeArea = 100 * 100;
 constexpr float kRoundingMargin = 2;
 // A draw looks no further back for a batch to join, which bounds the cost of looking.
 constexpr std::size_t kBatchesLookedBack = 64;
+// In software a draw of more pixels than this is laid by several threads, each a band of rows, and no more than so
+// many.
+constexpr int kBandedPixels = 160 * 1000;
+constexpr std::size_t kMostBands = 4;
+constexpr int kLeastBandRows = 32;
 
 template <class Handle>
 Handle* Checked(Handle* handle, std::string_view what)
@@ -107,6 +114,23 @@ CopySpan WithinTexture(CopySpan span, int texels)
     span.source = std::clamp(span.source, 0, texels - 1);
     span.sourceLength = std::clamp(end, span.source + 1, texels) - span.source;
     return span;
+}
+
+// Lays a large draw a band of rows to each of several threads at once. Each row is reckoned alone, so the bands meet
+// without a seam and the pixels are those that one thread would lay. `reach` bounds what the draw may touch.
+void InBands(const PixelRect& clip, const Rect& reach, const std::function<void(const PixelRect&)>& lay)
+{
+    const int width = std::min(clip.x + clip.width, int(std::ceil(reach.max.x))) - std::max(clip.x, int(reach.min.x));
+    const int top = std::max(clip.y, int(std::floor(reach.min.y)));
+    const int bottom = std::min(clip.y + clip.height, int(std::ceil(reach.max.y)));
+    const std::size_t bands = std::min(kMostBands, std::size_t(std::max(1, (bottom - top) / kLeastBandRows)));
+    if (width <= 0 || bottom <= top || width * (bottom - top) < kBandedPixels || bands < 2)
+        return lay(clip);
+    RunTogether(bands, bands, [&](std::size_t band, std::size_t) {
+        const int first = top + int(std::size_t(bottom - top) * band / bands);
+        const int end = top + int(std::size_t(bottom - top) * (band + 1) / bands);
+        lay({clip.x, first, clip.width, end - first});
+    });
 }
 
 class SdlBackend final : public RenderBackend {
@@ -337,8 +361,10 @@ private:
         PixelRows texels;
         if (!ReachWindow(window, clip) || !Lock(picture, texels))
             return false;
-        if (clip.width > 0)
-            BlendQuad(window, clip, texels, quad);
+        if (clip.width > 0) {
+            const Rect reach = BoundsOf(quad);
+            InBands(clip, reach, [&](const PixelRect& band) { BlendQuad(window, band, texels, quad); });
+        }
         SDL_UnlockTexture(picture.handle);
         return true;
     }
@@ -363,8 +389,10 @@ private:
         PixelRect clip;
         if (!ReachWindow(window, clip))
             return false;
-        if (clip.width > 0)
-            BlendTriangles(window, clip, vertices, indices);
+        if (clip.width > 0) {
+            InBands(clip, BoundsOf(vertices),
+                    [&](const PixelRect& band) { BlendTriangles(window, band, vertices, indices); });
+        }
         return true;
     }
 
@@ -432,8 +460,12 @@ private:
             texels = {texels.pixels + y.source * texels.stride + x.source, x.sourceLength, y.sourceLength,
                       texels.stride};
         }
-        if (clip.width > 0)
-            BlendUpright(window, clip, texels, place, from.rgba, laying);
+        if (clip.width > 0) {
+            const PixelRect& to = place.pixels;
+            const Rect reach{Vec2(to.x, to.y), Vec2(to.x + to.width, to.y + to.height)};
+            InBands(clip, reach,
+                    [&](const PixelRect& band) { BlendUpright(window, band, texels, place, from.rgba, laying); });
+        }
         if (picture)
             SDL_UnlockTexture(picture->handle);
         return true;

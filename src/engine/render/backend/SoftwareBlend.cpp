@@ -264,6 +264,9 @@ PixelRows PartOf(const PixelRows& picture, const PixelQuad& quad)
 
 bool IsOneColor(const PixelRows& picture)
 {
+    // Most pictures differ at the middle from their corner, which spares a scan of their clear margins on every draw.
+    if (picture.pixels[picture.height / 2 * picture.stride + picture.width / 2] != *picture.pixels)
+        return false;
     for (int y = 0; y < picture.height; ++y) {
         const Argb* row = picture.pixels + y * picture.stride;
         if (std::any_of(row, row + picture.width, [&](Argb texel) { return texel != *picture.pixels; }))
