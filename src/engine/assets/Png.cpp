@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// No picture of ours comes near this; a larger claim is damage, and is not worth allocating for.
+constexpr png_uint_32 kLargestSide = 1 << 13;
 
 // Shares the bitmap's pixels.
 Surface SurfaceOver(const Bitmap& bitmap)
@@ -24,13 +28,19 @@ Surface SurfaceOver(const Bitmap& bitmap)
 
 Bitmap DecodePng(std::string_view bytes)
 {
-    const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"),
-                          SDL_FreeSurface);
-    if (!decoded)
-        throw std::runtime_error(fmt::format("cannot read a picture: {}", IMG_GetError()));
-    Bitmap bitmap(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr);
+    // Straight into the bitmap's byte order, which spares a conversion of every pixel afterwards.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw std::runtime_error(fmt::format("cannot read a picture: {}", image.message));
+    image.format = PNG_FORMAT_BGRA;
+    if (image.width > kLargestSide || image.height > kLargestSide) {
+        png_image_free(&image);
+        throw std::runtime_error(fmt::format("cannot read a picture of {} x {}", image.width, image.height));
+    }
+    Bitmap bitmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        throw std::runtime_error(fmt::format("cannot read a picture: {}", image.message));
     return bitmap;
 }
 
