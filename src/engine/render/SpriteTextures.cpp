@@ -201,9 +201,13 @@ void SpriteTextures::Level::Drop()
 const SpriteTexture* SpriteTextures::Make(Entry& entry, bool grey, int level, bool keepPixels)
 {
     if (m_IsDeferring) {
-        const Wanted wanted{entry.sprite.get(), grey, level, keepPixels};
-        if (std::ranges::find(m_Waiting, wanted) == m_Waiting.end())
-            m_Waiting.push_back(wanted);
+        const auto isSame = [&](const Wanted& wanted) {
+            return wanted.sprite == entry.sprite.get() && wanted.grey == grey && wanted.level == level;
+        };
+        if (const auto same = std::ranges::find_if(m_Waiting, isSame); same != m_Waiting.end())
+            same->keepPixels = same->keepPixels || keepPixels;
+        else
+            m_Waiting.push_back({entry.sprite.get(), grey, level, keepPixels});
         return nullptr;
     }
     Decoded(entry);

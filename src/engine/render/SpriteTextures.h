@@ -86,8 +86,6 @@ private:
         int level;
         // If another size is soon to be made.
         bool keepPixels;
-
-        bool operator==(const Wanted&) const = default;
     };
 
     Entry& EntryOf(const SpritePtr& sprite);
