@@ -172,10 +172,17 @@ void SpriteTextures::LetGo()
 {
     m_Unheld.clear();
     std::size_t kept = 0;
-    for (const auto& [sprite, entry] : m_Entries) {
-        if (entry.sprite.use_count() == 1) {
-            m_Unheld.emplace_back(entry.lastDrawn, sprite);
-            kept += entry.bytes;
+    for (auto entry = m_Entries.begin(); entry != m_Entries.end();) {
+        const auto& [sprite, held] = *entry;
+        if (held.sprite.use_count() > 1) {
+            ++entry;
+        } else if (held.bytes == 0 || held.bytes > kLargestKept) {
+            // Nothing to keep, or a town's ground and the like, which would crowd out a hundred icons.
+            entry = m_Entries.erase(entry);
+        } else {
+            m_Unheld.emplace_back(held.lastDrawn, sprite);
+            kept += held.bytes;
+            ++entry;
         }
     }
     if (kept <= kKeptBytes)

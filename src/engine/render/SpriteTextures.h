@@ -25,11 +25,12 @@ struct SpriteTexture {
 // of the atlas. A sprite shown much smaller than its picture gets a shrunken copy, or it would shimmer as it moves. A
 // picture that pops up wants several sizes within a few frames, so its decoded pixels are kept until it settles at one.
 // A panel's pictures are let go when it closes, and the next panel or the same one again would decode them anew, so
-// the sprites that nothing else holds any more are kept, with their textures, up to a number of bytes.
+// the sprites that nothing else holds any more are kept, with their textures, up to a number of bytes, the largest not.
 class SpriteTextures {
 public:
-    // Of texels, for the sprites that only we hold.
-    static constexpr std::size_t kKeptBytes = 32 << 20;
+    // Of texels, for the sprites that only we hold, and for any one of them.
+    static constexpr std::size_t kKeptBytes = 16 << 20;
+    static constexpr std::size_t kLargestKept = 1 << 20;
 
     explicit SpriteTextures(RenderBackend& backend) : m_Backend(backend), m_Atlas(backend) {}
 

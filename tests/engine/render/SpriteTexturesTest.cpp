@@ -69,31 +69,40 @@ TEST(SpriteTextures, AFramesNewPicturesAreDecodedTogetherAndADamagedOneStillFail
     EXPECT_FALSE(textures.MakeWaiting());
 }
 
-// A closed panel's pictures keep their textures for the next, within a bound, the longest undrawn let go first.
+// A closed panel's pictures keep their textures for the next, within a bound, the longest undrawn let go first; a large
+// picture, or one that was never drawn, is let go at once.
 TEST(SpriteTextures, PicturesThatNothingHoldsKeepTheirTexturesUpToABound)
 {
-    constexpr int kSide = 2048;
-    constexpr std::size_t kBytes = std::size_t(kSide) * kSide * sizeof(Pixel);
-    static_assert(2 * kBytes <= SpriteTextures::kKeptBytes && 3 * kBytes > SpriteTextures::kKeptBytes);
+    constexpr int kSide = 512;
+    static_assert(std::size_t(kSide) * kSide * sizeof(Pixel) == SpriteTextures::kLargestKept);
+    constexpr std::size_t kFitting = SpriteTextures::kKeptBytes / SpriteTextures::kLargestKept;
     KeepingBackend backend;
     SpriteTextures textures(backend);
-    std::vector<std::weak_ptr<Sprite>> watched;
-    const Texture* second = nullptr;
-    for (int i = 0; i < 3; ++i) {
+    const auto draw = [&](const Bitmap& bitmap) {
         textures.BeginFrame();
-        const SpritePtr sprite = Sprite::FromBitmap(Bitmap(kSide, kSide, {std::uint8_t(i), 0, 0, 255}));
-        textures.Find(sprite, false, Vec2(kSide));
-        EXPECT_TRUE(textures.MakeWaiting());
-        const Texture* made = textures.Find(sprite, false, Vec2(kSide)).texture;
-        if (i == 1)
-            second = made;
-        watched.push_back(sprite);
+        const SpritePtr sprite = Sprite::FromBitmap(bitmap);
+        textures.Find(sprite, false, Vec2(bitmap.width, bitmap.height));
+        textures.MakeWaiting();
+        return std::pair(std::weak_ptr(sprite), textures.Find(sprite, false, Vec2(kSide)).texture);
+    };
+    std::vector<std::pair<std::weak_ptr<Sprite>, const Texture*>> drawn;
+    for (std::size_t i = 0; i <= kFitting; ++i)
+        drawn.push_back(draw(Bitmap(kSide, kSide, {std::uint8_t(i), 0, 0, 255})));
+    const auto large = draw(Bitmap(kSide + 1, kSide));
+    std::weak_ptr<Sprite> expected;
+    {
+        const SpritePtr sprite = Sprite::FromBitmap(Bitmap(4, 4));
+        textures.Expect(sprite);
+        expected = sprite;
     }
+
     textures.BeginFrame();
-    EXPECT_TRUE(watched[0].expired());
-    const SpritePtr kept = watched[1].lock();
-    ASSERT_TRUE(kept && !watched[2].expired());
-    EXPECT_EQ(textures.Find(kept, false, Vec2(kSide)).texture, second);
+    EXPECT_TRUE(drawn.front().first.expired());
+    EXPECT_TRUE(large.first.expired());
+    EXPECT_TRUE(expected.expired());
+    const SpritePtr kept = drawn[1].first.lock();
+    ASSERT_TRUE(kept && !drawn.back().first.expired());
+    EXPECT_EQ(textures.Find(kept, false, Vec2(kSide)).texture, drawn[1].second);
     EXPECT_FALSE(textures.MakeWaiting());
 }
 
