@@ -67,6 +67,12 @@ void ComicItem::Init(int eventId, int index)
     m_NextBtn->Object().SetScale(0);
 }
 
+void ComicItem::DecodeAhead() const
+{
+    if (const Ref<Image> picture = Get<Image>(); m_ComicType == ComicType::Image && picture && picture->GetSprite())
+        picture->GetSprite()->DecodeAhead();
+}
+
 void ComicItem::SetCaptions(std::string_view keys)
 {
     const List<std::string> slotKeys = Split(keys, '|');

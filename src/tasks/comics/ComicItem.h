@@ -25,6 +25,8 @@ public:
     void Init(int eventId, int index);
     // A page plays once; after that it stays as it ended.
     void Play();
+    // A page's picture fills the screen and takes long to decode, so the next is decoded while this one shows.
+    void DecodeAhead() const;
 
     void Describe(Fields& fields) override;
 

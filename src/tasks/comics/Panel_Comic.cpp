@@ -95,7 +95,14 @@ void Panel_Comic::StartPages()
 {
     Subtitle_Btn->SetActive(false);
     Comic_Obj->SetActive(true);
-    m_Comics.front()->Play();
+    PlayPage(0);
+}
+
+void Panel_Comic::PlayPage(int index)
+{
+    At(m_Comics, index)->Play();
+    if (index + 1 < std::ssize(m_Comics))
+        At(m_Comics, index + 1)->DecodeAhead();
 }
 
 void Panel_Comic::OnNext(int index)
@@ -116,7 +123,7 @@ void Panel_Comic::TurnPage(int from, int to)
 {
     At(m_Comics, from)->SetActive(false);
     At(m_Comics, to)->SetActive(true);
-    At(m_Comics, to)->Play();
+    PlayPage(to);
 }
 
 void Panel_Comic::Finish()

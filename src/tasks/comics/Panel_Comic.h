@@ -37,6 +37,8 @@ private:
     void TapSubtitle();
     void StartPages();
     void TurnPage(int from, int to);
+    // Plays a page, and has the next one's picture decoded meanwhile.
+    void PlayPage(int index);
     void Finish();
     void DropPages();
 
