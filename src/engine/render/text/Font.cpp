@@ -256,9 +256,13 @@ std::vector<GlyphImage> Font::RasterizeTogether(std::span<const GlyphRequest> re
             face->ReadyDrawing(threads);
     }
     std::vector<GlyphImage> images(requests.size());
-    RunTogether(requests.size(), threads, [&](std::size_t i, std::size_t thread) {
-        images[i] = Draw(*faces[i], faces[i]->drawing[thread].get(), requests[i]);
-    });
+    RunTogether(
+        requests.size(), threads,
+        [&](std::size_t i, std::size_t thread) {
+            images[i] = Draw(*faces[i], faces[i]->drawing[thread].get(), requests[i]);
+        },
+        // The library leaves the text of its last error behind in each thread that it ran in.
+        SDL_TLSCleanup);
     return images;
 }
 
