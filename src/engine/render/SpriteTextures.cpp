@@ -146,6 +146,8 @@ bool SpriteTextures::Level::Want(std::int64_t frame)
 void SpriteTextures::BeginFrame()
 {
     ++m_Frame;
+    // What a frame that failed halfway left waiting is asked for again, if it is still wanted.
+    m_Waiting.clear();
     m_IsDeferring = true;
     LetGo();
     for (auto& [sprite, entry] : m_Entries) {

@@ -37,6 +37,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, float size, float 
 
 void GlyphAtlas::Trim()
 {
+    // What a frame that failed halfway left waiting is asked for again, if it is still wanted.
+    m_Waiting.clear();
+    m_WaitingKeys.clear();
     m_IsDeferring = true;
     if (std::exchange(m_IsFresh, false))
         m_PagesInUse = m_Pages.size();
