@@ -1,10 +1,12 @@
 #include "support/TestContent.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Png.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <fstream>
@@ -47,4 +49,19 @@ void TestContent::AddSprites(const std::string& bundle, std::initializer_list<st
         files[name + ".sprite"] = "40 20 1.5 0.5 0 1 2 3 4";
     }
     AddBundle(bundle, files);
+}
+
+void TestContent::AddPicture(std::map<std::string, std::string>& files, const std::string& name,
+                             const Bitmap& bitmap) const
+{
+    const std::filesystem::path file = m_Folder.Path() / "picture.png";
+    SavePng(bitmap, file);
+    files[name + ".png"] = Files::Read(file).value();
+    files[name + ".sprite"] = fmt::format("{} {} 1 0.5 0.5 0 0 0 0", bitmap.width, bitmap.height);
+}
+
+void TestContent::AddDamagedPicture(std::map<std::string, std::string>& files, const std::string& name)
+{
+    files[name + ".png"] = "not a picture";
+    files[name + ".sprite"] = "40 20 1 0.5 0.5 0 0 0 0";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Bitmap.h"
 #include "support/TempFolder.h"
 
 #include <map>
@@ -14,6 +15,12 @@ public:
     std::filesystem::path AddBundle(const std::string& name, const std::map<std::string, std::string>& files) const;
     // A bundle of sprites that can be loaded but not drawn.
     void AddSprites(const std::string& bundle, std::initializer_list<std::string> names) const;
+
+    // The files of a picture for AddBundle, packed as the content is, a real pixel to a logical one; and of one that
+    // cannot be decoded.
+    void AddPicture(std::map<std::string, std::string>& files, const std::string& name,
+                    const engine::Bitmap& bitmap) const;
+    static void AddDamagedPicture(std::map<std::string, std::string>& files, const std::string& name);
 
 private:
     TempFolder m_Folder;

@@ -1,9 +1,7 @@
 #include "engine/assets/Assets.h"
-#include "engine/assets/Png.h"
 #include "engine/assets/Sprite.h"
 #include "engine/platform/Files.h"
 #include "support/Errors.h"
-#include "support/TempFolder.h"
 #include "support/TestContent.h"
 
 #include <gmock/gmock.h>
@@ -45,13 +43,11 @@ TEST(Bundle, APictureDecodedAheadIsTheSameAndFailsTheSame)
 {
     Bitmap drawn(30, 20, {10, 20, 30, 255});
     drawn.At(3, 4) = {200, 100, 50, 128};
-    const TempFolder folder;
-    SavePng(drawn, folder.Path() / "dot.png");
     const TestContent content;
-    content.AddBundle("kit", {{"dot.png", Files::Read(folder.Path() / "dot.png").value()},
-                              {"dot.sprite", "30 20 1 0.5 0.5 0 0 0 0"},
-                              {"coin.png", "not a picture"},
-                              {"coin.sprite", "40 20 1 0.5 0.5 0 0 0 0"}});
+    std::map<std::string, std::string> files;
+    content.AddPicture(files, "dot", drawn);
+    TestContent::AddDamagedPicture(files, "coin");
+    content.AddBundle("kit", files);
 
     const SpritePtr dot = Assets::Resolve<Sprite>("kit/dot");
     dot->DecodeAhead();

@@ -1,11 +1,8 @@
 #include "engine/render/SpriteTextures.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Png.h"
-#include "engine/platform/Files.h"
 #include "support/Errors.h"
 #include "support/KeepingBackend.h"
-#include "support/TempFolder.h"
 #include "support/TestContent.h"
 
 #include <fmt/format.h>
@@ -37,16 +34,11 @@ const Bitmap& PixelsOf(const SpriteTexture& found)
 TEST(SpriteTextures, AFramesNewPicturesAreDecodedTogetherAndADamagedOneStillFails)
 {
     constexpr int kPictures = 9;
-    const TempFolder folder;
-    std::map<std::string, std::string> files{{"coin.png", "not a picture"},
-                                             {"coin.sprite", "300 200 1 0.5 0.5 0 0 0 0"}};
-    for (int i = 0; i < kPictures; ++i) {
-        const std::string name = fmt::format("shade{}", i);
-        SavePng(Shade(i), folder.Path() / (name + ".png"));
-        files[name + ".png"] = Files::Read(folder.Path() / (name + ".png")).value();
-        files[name + ".sprite"] = "300 200 1 0.5 0.5 0 0 0 0";
-    }
     const TestContent content;
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < kPictures; ++i)
+        content.AddPicture(files, fmt::format("shade{}", i), Shade(i));
+    TestContent::AddDamagedPicture(files, "coin");
     content.AddBundle("kit", files);
     std::vector<SpritePtr> shades;
     for (int i = 0; i < kPictures; ++i)
@@ -109,13 +101,11 @@ TEST(SpriteTextures, PicturesThatNothingHoldsKeepTheirTexturesUpToABound)
 // What pops up is decoded while it is still too small to see; its first copy takes that, or fails as it would have.
 TEST(SpriteTextures, APictureDecodedAheadIsTakenByItsFirstCopyAndFailsTheSame)
 {
-    const TempFolder folder;
-    SavePng(Shade(7), folder.Path() / "shade.png");
     const TestContent content;
-    content.AddBundle("kit", {{"shade.png", Files::Read(folder.Path() / "shade.png").value()},
-                              {"shade.sprite", "300 200 1 0.5 0.5 0 0 0 0"},
-                              {"coin.png", "not a picture"},
-                              {"coin.sprite", "300 200 1 0.5 0.5 0 0 0 0"}});
+    std::map<std::string, std::string> files;
+    content.AddPicture(files, "shade", Shade(7));
+    TestContent::AddDamagedPicture(files, "coin");
+    content.AddBundle("kit", files);
     const SpritePtr shade = Assets::Resolve<Sprite>("kit/shade");
     const SpritePtr coin = Assets::Resolve<Sprite>("kit/coin");
 
