@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -39,6 +40,76 @@ void RunTogether(std::size_t count, std::size_t mostThreads,
     work(0);
     for (std::future<void>& other : others)
         other.get();
+}
+
+} // namespace engine
+
+namespace engine {
+
+Crew::Crew(std::size_t mostThreads)
+{
+    const std::size_t others = ThreadsTogether(mostThreads, mostThreads) - 1;
+    try {
+        while (m_Threads.size() < others)
+            m_Threads.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // Fewer threads will do.
+    }
+}
+
+Crew::~Crew()
+{
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsLeaving = true;
+    }
+    m_RoundBegun.notify_all();
+    for (std::thread& thread : m_Threads)
+        thread.join();
+}
+
+void Crew::Run(std::size_t count, const std::function<void(std::size_t i)>& job)
+{
+    if (m_Threads.empty() || count < 2) {
+        for (std::size_t i = 0; i < count; ++i)
+            job(i);
+        return;
+    }
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Job = &job;
+        m_Count = count;
+        m_Next = 0;
+        m_Working = m_Threads.size();
+        ++m_Round;
+    }
+    m_RoundBegun.notify_all();
+    TakeJobs();
+    std::unique_lock lock(m_Mutex);
+    m_RoundOver.wait(lock, [this] { return m_Working == 0; });
+}
+
+void Crew::Work()
+{
+    std::size_t roundsSeen = 0;
+    std::unique_lock lock(m_Mutex);
+    while (true) {
+        m_RoundBegun.wait(lock, [&] { return m_IsLeaving || m_Round != roundsSeen; });
+        if (m_IsLeaving)
+            return;
+        roundsSeen = m_Round;
+        lock.unlock();
+        TakeJobs();
+        lock.lock();
+        if (--m_Working == 0)
+            m_RoundOver.notify_one();
+    }
+}
+
+void Crew::TakeJobs() noexcept
+{
+    for (std::size_t i = m_Next++; i < m_Count; i = m_Next++)
+        (*m_Job)(i);
 }
 
 } // namespace engine

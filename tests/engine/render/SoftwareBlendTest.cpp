@@ -194,5 +194,37 @@ TEST(SoftwareBlendTriangles, ColoursRunBetweenCornersAsSeenAtPixelCentres)
     EXPECT_THAT(screen, ElementsAre(0xff1f0000, 0xff5f0000, 0xff9f0000, 0xffdf0000));
 }
 
+// Triangles of a picture, as a mesh or a sheared quad gives them, lay it as a quad of the same corners does, turned,
+// tinted, lying over the screen or adding its light to it. (No pixel's centre lies on an edge: the two break such ties
+// differently.)
+TEST(SoftwareBlendTriangles, APictureLandsAsOnTheQuadOfTheSameCorners)
+{
+    constexpr int kSide = 32;
+    const struct {
+        const char* what;
+        Vec2 corner, across, down;
+        std::array<std::uint8_t, 4> tint;
+        Laying laying;
+    } cases[] = {
+        {"upright", {4, 5}, {20, 0}, {0, 17}, {255, 255, 255, 255}, Laying::Over},
+        {"turned", {14.3f, 1.2f}, {15, 9}, {-9, 15}, {255, 255, 255, 255}, Laying::Over},
+        {"turned and tinted", {14.3f, 1.2f}, {15, 9}, {-9, 15}, {200, 120, 60, 180}, Laying::Over},
+        {"turned and mirrored", {27.3f, 20.2f}, {-15, -9}, {-9, 15}, {255, 255, 255, 255}, Laying::Over},
+        {"adding its light", {14.3f, 1.2f}, {15, 9}, {-9, 15}, {90, 255, 160, 200}, Laying::Add},
+    };
+    std::vector<std::uint32_t> picture = Patchwork(7, 6);
+    const PixelRows texels{picture.data(), 7, 6, 7};
+    constexpr std::array indices{0, 1, 2, 0, 2, 3};
+    for (const auto& each : cases) {
+        const PixelQuad corners = Quad(each.corner, each.across, each.down, each.tint);
+        std::vector<std::uint32_t> triangles = Ground(kSide, kSide), quad = triangles;
+        BlendTriangles({triangles.data(), kSide, kSide, kSide}, {0, 0, kSide, kSide}, corners, indices, texels,
+                       each.laying);
+        BlendQuad({quad.data(), kSide, kSide, kSide}, {0, 0, kSide, kSide}, texels, corners, each.laying);
+        EXPECT_TRUE(AlikeButForRounding(triangles, quad)) << each.what;
+        EXPECT_NE(triangles, Ground(kSide, kSide)) << each.what;
+    }
+}
+
 } // namespace
 } // namespace engine

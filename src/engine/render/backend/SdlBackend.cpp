@@ -21,17 +21,14 @@ namespace {
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
 constexpr Pixel kBarColor{0x18, 0x20, 0x2a, 0xff};
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
-// In pixels. Smaller quads cost little however they are drawn.
-constexpr float kLargeArea = 100 * 100;
 // In pixels, beyond a draw's corners.
 constexpr float kRoundingMargin = 2;
 // A draw looks no further back for a batch to join, which bounds the cost of looking.
 constexpr std::size_t kBatchesLookedBack = 64;
-// In software a draw of more pixels than this is laid by several threads, each a band of rows, and no more than so
-// many.
-constexpr int kBandedPixels = 160 * 1000;
-constexpr std::size_t kMostBands = 4;
-constexpr int kLeastBandRows = 32;
+// The window's rows are laid in bands of so many, which the threads of the crew take in turn, and by no more threads
+// than so many.
+constexpr int kBandRows = 64;
+constexpr std::size_t kMostLayingThreads = 4;
 
 template <class Handle>
 Handle* Checked(Handle* handle, std::string_view what)
@@ -116,22 +113,26 @@ CopySpan WithinTexture(CopySpan span, int texels)
     return span;
 }
 
-// Lays a large draw a band of rows to each of several threads at once. Each row is reckoned alone, so the bands meet
-// without a seam and the pixels are those that one thread would lay. `reach` bounds what the draw may touch.
-void InBands(const PixelRect& clip, const Rect& reach, const std::function<void(const PixelRect&)>& lay)
-{
-    const int width = std::min(clip.x + clip.width, int(std::ceil(reach.max.x))) - std::max(clip.x, int(reach.min.x));
-    const int top = std::max(clip.y, int(std::floor(reach.min.y)));
-    const int bottom = std::min(clip.y + clip.height, int(std::ceil(reach.max.y)));
-    const std::size_t bands = std::min(kMostBands, std::size_t(std::max(1, (bottom - top) / kLeastBandRows)));
-    if (width <= 0 || bottom <= top || width * (bottom - top) < kBandedPixels || bands < 2)
-        return lay(clip);
-    RunTogether(bands, bands, [&](std::size_t band, std::size_t) {
-        const int first = top + int(std::size_t(bottom - top) * band / bands);
-        const int end = top + int(std::size_t(bottom - top) * (band + 1) / bands);
-        lay({clip.x, first, clip.width, end - first});
-    });
-}
+// A draw that we lay ourselves in software, a band of the window's rows at a time.
+struct OwnDraw {
+    enum class Kind { Upright, Turned, Triangles };
+
+    Kind kind;
+    // Within the window.
+    PixelRect clip;
+    // The pixels that it may touch.
+    Rect reach;
+    // What a picture shows, or all of it for triangles; none for a plain colour.
+    PixelRows texels;
+    // Where an upright one lands.
+    UprightPlace place;
+    // The corners of a quad, whose first vertex carries the tint of an upright one.
+    PixelQuad quad{};
+    Laying laying = Laying::Over;
+    // Of triangles, in a batch's vectors, which keep them until the frame is laid.
+    std::span<const PixelVertex> vertices;
+    std::span<const int> indices;
+};
 
 class SdlBackend final : public RenderBackend {
 public:
@@ -295,27 +296,169 @@ private:
 
     void Submit()
     {
-        for (const Batch& batch : std::span(m_Batches).first(m_BatchCount)) {
-            const auto& [state, vertices, indices] = std::tie(batch.state, batch.vertices, batch.indices);
-            m_Clip = ToSdl(state.clip);
-            SDL_RenderSetClipRect(m_Renderer, &m_Clip);
-            SetBlendMode(state.picture, state.mode);
-            if (m_IsSoftware && !state.isQuads && !state.picture && state.mode == SDL_BLENDMODE_BLEND &&
-                BlendMesh(vertices, indices))
-                continue;
-            if (!m_IsSoftware || !state.isQuads) {
-                Geometry(state.picture, vertices, indices);
-                continue;
-            }
-            for (auto corner = vertices.begin(); corner != vertices.end(); corner += 4) {
-                const PixelQuad quad{corner[0], corner[1], corner[2], corner[3]};
-                if (state.mode == SDL_BLENDMODE_BLEND && state.picture && BlendLarge(*state.picture, quad))
-                    continue;
-                if (!Copy(state.picture, quad, state.mode))
-                    Geometry(state.picture, quad, kQuadIndices);
-            }
-        }
+        if (m_IsSoftware && WindowRows(m_WindowRows))
+            LayInSoftware();
+        else
+            for (const Batch& batch : std::span(m_Batches).first(m_BatchCount))
+                DrawBySdl(batch.state, batch.vertices, batch.indices);
         m_BatchCount = 0;
+    }
+
+    void DrawBySdl(const State& state, std::span<const PixelVertex> vertices, std::span<const int> indices)
+    {
+        const SDL_Rect clip = ToSdl(state.clip);
+        SDL_RenderSetClipRect(m_Renderer, &clip);
+        if (state.picture)
+            SDL_SetTextureBlendMode(state.picture->handle, state.mode);
+        else
+            SDL_SetRenderDrawBlendMode(m_Renderer, state.mode);
+        constexpr int kStride = sizeof(PixelVertex);
+        const PixelVertex& first = vertices.front();
+        SDL_RenderGeometryRaw(m_Renderer, state.picture ? state.picture->handle : nullptr, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x, kStride,
+                              int(vertices.size()), indices.data(), int(indices.size()), sizeof(int));
+    }
+
+    // The software renderer's triangles are slow, unsmoothed, and cost it the whole box around each, and its copies
+    // stretch into a picture of their own before they blend it. So we lay the frame ourselves, straight into the
+    // window, over what SDL was given before (the clearing and the bars), each band of rows on a thread of the crew.
+    // Each row is reckoned alone, so the bands meet without a seam and the pixels are those that one thread would lay.
+    void LayInSoftware()
+    {
+        m_OwnDraws.clear();
+        for (const Batch& batch : std::span(m_Batches).first(m_BatchCount)) {
+            if (!batch.state.isQuads) {
+                AddOwnDraw(Triangles(batch.state, batch.vertices, batch.indices));
+                continue;
+            }
+            for (std::size_t first = 0; first < batch.vertices.size(); first += 4)
+                AddQuad(batch.state, std::span(batch.vertices).subspan(first, 4));
+        }
+        SDL_RenderFlush(m_Renderer);
+        const int rows = m_WindowRows.height;
+        m_Crew.Run(std::size_t((rows + kBandRows - 1) / kBandRows), [&](std::size_t band) {
+            const int top = int(band) * kBandRows;
+            const PixelRect within{0, top, m_WindowRows.width, std::min(kBandRows, rows - top)};
+            for (const OwnDraw& draw : m_OwnDraws)
+                LayWithin(draw, within);
+        });
+    }
+
+    void AddQuad(const State& state, std::span<const PixelVertex> corners)
+    {
+        const PixelQuad quad{corners[0], corners[1], corners[2], corners[3]};
+        const Vec2 across = quad[1].position - quad[0].position;
+        const Vec2 down = quad[3].position - quad[0].position;
+        if (IsUpright(across, down))
+            return AddOwnDraw(Upright(state, quad));
+        const bool isSheared = std::abs(glm::dot(across, down)) > 0.02f * glm::length(across) * glm::length(down);
+        if (!state.picture || isSheared)
+            return AddOwnDraw(Triangles(state, corners, kQuadIndices));
+        OwnDraw draw{OwnDraw::Kind::Turned, ClipOf(state), BoundsOf(corners)};
+        draw.texels = TexelsOf(*state.picture);
+        draw.quad = quad;
+        draw.laying = LayingOf(state);
+        AddOwnDraw(draw);
+    }
+
+    // A picture that is not upright never hides all that lies below its box, so it is laid over it instead.
+    static Laying LayingOf(const State& state) { return state.mode == SDL_BLENDMODE_ADD ? Laying::Add : Laying::Over; }
+
+    // An upright quad is laid to the whole pixel, and shows whole texels.
+    OwnDraw Upright(const State& state, const PixelQuad& quad)
+    {
+        const PixelVertex& from = quad[0];
+        const PixelVertex& to = quad[2];
+        const Vec2 size = state.picture ? state.picture->size : Vec2(0);
+        CopySpan x = FitSpan(from.uv.x * size.x, to.uv.x * size.x, from.position.x, to.position.x);
+        CopySpan y = FitSpan(from.uv.y * size.y, to.uv.y * size.y, from.position.y, to.position.y);
+        OwnDraw draw{OwnDraw::Kind::Upright, ClipOf(state),
+                     Rect{Vec2(x.place, y.place), Vec2(x.place + x.placeLength, y.place + y.placeLength)}};
+        draw.place = {{x.place, y.place, x.placeLength, y.placeLength},
+                      to.position.x < from.position.x,
+                      to.position.y < from.position.y};
+        draw.quad = quad;
+        draw.laying = state.mode == SDL_BLENDMODE_NONE ? Laying::Cover : LayingOf(state);
+        if (state.picture) {
+            const PixelRows texels = TexelsOf(*state.picture);
+            x = WithinTexture(x, texels.width);
+            y = WithinTexture(y, texels.height);
+            draw.texels = {texels.pixels + y.source * texels.stride + x.source, x.sourceLength, y.sourceLength,
+                           texels.stride};
+        }
+        return draw;
+    }
+
+    OwnDraw Triangles(const State& state, std::span<const PixelVertex> vertices, std::span<const int> indices)
+    {
+        OwnDraw draw{OwnDraw::Kind::Triangles, ClipOf(state), BoundsOf(vertices)};
+        if (state.picture)
+            draw.texels = TexelsOf(*state.picture);
+        draw.laying = LayingOf(state);
+        draw.vertices = vertices;
+        draw.indices = indices;
+        return draw;
+    }
+
+    PixelRect ClipOf(const State& state) const
+    {
+        const int left = std::max(state.clip.x, 0);
+        const int top = std::max(state.clip.y, 0);
+        const int right = std::min(state.clip.x + state.clip.width, m_WindowRows.width);
+        const int bottom = std::min(state.clip.y + state.clip.height, m_WindowRows.height);
+        return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    }
+
+    void AddOwnDraw(const OwnDraw& draw)
+    {
+        const PixelRect& clip = draw.clip;
+        const bool isSeen = clip.width > 0 && clip.height > 0 && draw.reach.max.x > float(clip.x) &&
+                            draw.reach.min.x < float(clip.x + clip.width) && draw.reach.max.y > float(clip.y) &&
+                            draw.reach.min.y < float(clip.y + clip.height);
+        if (isSeen)
+            m_OwnDraws.push_back(draw);
+    }
+
+    void LayWithin(const OwnDraw& draw, const PixelRect& band) const
+    {
+        const int top = std::max({band.y, draw.clip.y, int(std::floor(draw.reach.min.y))});
+        const int bottom =
+            std::min({band.y + band.height, draw.clip.y + draw.clip.height, int(std::ceil(draw.reach.max.y))});
+        if (top >= bottom)
+            return;
+        const PixelRect clip{draw.clip.x, top, draw.clip.width, bottom - top};
+        switch (draw.kind) {
+        case OwnDraw::Kind::Upright:
+            BlendUpright(m_WindowRows, clip, draw.texels, draw.place, draw.quad[0].rgba, draw.laying);
+            break;
+        case OwnDraw::Kind::Turned: BlendQuad(m_WindowRows, clip, draw.texels, draw.quad, draw.laying); break;
+        case OwnDraw::Kind::Triangles:
+            BlendTriangles(m_WindowRows, clip, draw.vertices, draw.indices, draw.texels, draw.laying);
+            break;
+        }
+    }
+
+    // The texels of a software texture. Locking one copies nothing and unlocking does nothing, so the pointer serves
+    // until the texture changes, which it does not while a frame is laid.
+    static PixelRows TexelsOf(SdlTexture& picture)
+    {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(picture.handle, nullptr, &pixels, &pitch) != 0)
+            throw std::runtime_error(fmt::format("cannot reach a texture's pixels: {}", SDL_GetError()));
+        SDL_UnlockTexture(picture.handle);
+        return {static_cast<std::uint32_t*>(pixels), int(picture.size.x), int(picture.size.y),
+                pitch / int(sizeof(Pixel))};
+    }
+
+    // The window's pixels. False if they are not of a kind that we draw on.
+    bool WindowRows(PixelRows& rows)
+    {
+        const SDL_Surface* window = SDL_GetWindowSurface(m_Window);
+        if (!window || (window->format->format != SDL_PIXELFORMAT_RGB888 && window->format->format != kPixelFormat))
+            return false;
+        rows = RowsOf(*window);
+        return true;
     }
 
     std::unique_ptr<SdlTexture> MakeTexture(int width, int height)
@@ -330,161 +473,6 @@ private:
         return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     }
 
-    void SetBlendMode(SdlTexture* picture, SDL_BlendMode mode)
-    {
-        if (picture)
-            SDL_SetTextureBlendMode(picture->handle, mode);
-        else
-            SDL_SetRenderDrawBlendMode(m_Renderer, mode);
-    }
-
-    void Geometry(SdlTexture* picture, std::span<const PixelVertex> vertices, std::span<const int> indices)
-    {
-        constexpr int kStride = sizeof(PixelVertex);
-        const PixelVertex& first = vertices.front();
-        SDL_RenderGeometryRaw(m_Renderer, picture ? picture->handle : nullptr, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x, kStride,
-                              int(vertices.size()), indices.data(), int(indices.size()), sizeof(int));
-    }
-
-    // Draws straight into the window a large quad that is turned, which the software renderer is slow at. False for
-    // any other.
-    bool BlendLarge(SdlTexture& picture, const PixelQuad& quad)
-    {
-        const Vec2 across = quad[1].position - quad[0].position;
-        const Vec2 down = quad[3].position - quad[0].position;
-        if (IsUpright(across, down) || std::abs(across.x * down.y - across.y * down.x) < kLargeArea)
-            return false;
-
-        PixelRows window;
-        PixelRect clip;
-        PixelRows texels;
-        if (!ReachWindow(window, clip) || !Lock(picture, texels))
-            return false;
-        if (clip.width > 0) {
-            const Rect reach = BoundsOf(quad);
-            InBands(clip, reach, [&](const PixelRect& band) { BlendQuad(window, band, texels, quad); });
-        }
-        SDL_UnlockTexture(picture.handle);
-        return true;
-    }
-
-    // The texels of a texture, until it is unlocked. Locking a texture of the software renderer copies nothing.
-    static bool Lock(SdlTexture& picture, PixelRows& texels)
-    {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(picture.handle, nullptr, &pixels, &pitch) != 0)
-            return false;
-        texels = {static_cast<std::uint32_t*>(pixels), int(picture.size.x), int(picture.size.y),
-                  pitch / int(sizeof(Pixel))};
-        return true;
-    }
-
-    // Draws straight into the window the triangles of plain colours that make up a mask with a hole, which the
-    // software renderer blends a whole picture's worth of pixels for. False if the window cannot be drawn into.
-    bool BlendMesh(std::span<const PixelVertex> vertices, std::span<const int> indices)
-    {
-        PixelRows window;
-        PixelRect clip;
-        if (!ReachWindow(window, clip))
-            return false;
-        if (clip.width > 0) {
-            InBands(clip, BoundsOf(vertices),
-                    [&](const PixelRect& band) { BlendTriangles(window, band, vertices, indices); });
-        }
-        return true;
-    }
-
-    // The window's pixels once all that has been given to the renderer is in them, and the batch's clip within them,
-    // empty if they do not meet. False if the pixels are not of a kind that we draw on.
-    bool ReachWindow(PixelRows& rows, PixelRect& clip)
-    {
-        SDL_RenderFlush(m_Renderer);
-        const SDL_Surface* window = SDL_GetWindowSurface(m_Window);
-        if (!window || (window->format->format != SDL_PIXELFORMAT_RGB888 && window->format->format != kPixelFormat))
-            return false;
-        rows = RowsOf(*window);
-        const SDL_Rect whole{0, 0, window->w, window->h};
-        SDL_Rect within{};
-        clip = SDL_IntersectRect(&m_Clip, &whole, &within) ? PixelRect{within.x, within.y, within.w, within.h}
-                                                           : PixelRect{};
-        return true;
-    }
-
-    // The software renderer's triangles are slow and unsmoothed, so it gets rectangles as copies, and we lay the
-    // upright ones ourselves. False if the quad is not one that either can copy.
-    bool Copy(SdlTexture* picture, const PixelQuad& quad, SDL_BlendMode mode)
-    {
-        const Vec2 across = quad[1].position - quad[0].position;
-        const Vec2 down = quad[3].position - quad[0].position;
-        if (IsUpright(across, down))
-            return CopyUpright(picture, quad[0], quad[2], mode);
-        const bool isSheared = std::abs(glm::dot(across, down)) > 0.02f * glm::length(across) * glm::length(down);
-        if (isSheared || !picture)
-            return false;
-
-        const auto [r, g, b, a] = quad[0].rgba;
-        SDL_SetTextureColorMod(picture->handle, r, g, b);
-        SDL_SetTextureAlphaMod(picture->handle, a);
-        CopyTurned(*picture, quad, across, down);
-        return true;
-    }
-
-    // SDL's own copies stretch into a picture of their own before they blend it, which took two thirds of a frame with
-    // a panel open. False if the window cannot be drawn into.
-    bool CopyUpright(SdlTexture* picture, const PixelVertex& from, const PixelVertex& to, SDL_BlendMode mode)
-    {
-        if (from.position.x == to.position.x || from.position.y == to.position.y)
-            return true;
-        const Laying laying = mode == SDL_BLENDMODE_NONE  ? Laying::Cover
-                              : mode == SDL_BLENDMODE_ADD ? Laying::Add
-                                                          : Laying::Over;
-        const Vec2 size = picture ? picture->size : Vec2(0);
-        CopySpan x = FitSpan(from.uv.x * size.x, to.uv.x * size.x, from.position.x, to.position.x);
-        CopySpan y = FitSpan(from.uv.y * size.y, to.uv.y * size.y, from.position.y, to.position.y);
-        const UprightPlace place{{x.place, y.place, x.placeLength, y.placeLength},
-                                 to.position.x < from.position.x,
-                                 to.position.y < from.position.y};
-
-        PixelRows window;
-        PixelRect clip;
-        if (!ReachWindow(window, clip))
-            return false;
-        PixelRows texels;
-        if (picture && !Lock(*picture, texels))
-            return false;
-        if (picture) {
-            x = WithinTexture(x, texels.width);
-            y = WithinTexture(y, texels.height);
-            texels = {texels.pixels + y.source * texels.stride + x.source, x.sourceLength, y.sourceLength,
-                      texels.stride};
-        }
-        if (clip.width > 0) {
-            const PixelRect& to = place.pixels;
-            const Rect reach{Vec2(to.x, to.y), Vec2(to.x + to.width, to.y + to.height)};
-            InBands(clip, reach,
-                    [&](const PixelRect& band) { BlendUpright(window, band, texels, place, from.rgba, laying); });
-        }
-        if (picture)
-            SDL_UnlockTexture(picture->handle);
-        return true;
-    }
-
-    void CopyTurned(SdlTexture& picture, const PixelQuad& quad, Vec2 across, Vec2 down)
-    {
-        const Vec2 from = quad[0].uv * picture.size;
-        const Vec2 to = quad[2].uv * picture.size;
-        const SDL_Rect source{Nearest(from.x), Nearest(from.y), Nearest(to.x - from.x), Nearest(to.y - from.y)};
-        const Vec2 size{glm::length(across), glm::length(down)};
-        const Vec2 corner = (quad[0].position + quad[2].position - size) / 2.f;
-        const SDL_FRect place{corner.x, corner.y, size.x, size.y};
-        const bool isMirrored = across.x * down.y < across.y * down.x;
-        const double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
-        SDL_RenderCopyExF(m_Renderer, picture.handle, &source, &place, degrees, nullptr,
-                          isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    }
-
     SDL_Window* m_Window;
     SDL_Renderer* m_Renderer = nullptr;
     bool m_IsSoftware = false;
@@ -492,8 +480,10 @@ private:
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;
     PixelRect m_NextClip;
-    // Of the batch that is being submitted.
-    SDL_Rect m_Clip{};
+    // In software: the window's pixels while a frame is submitted, the frame's draws, and the threads that lay them.
+    PixelRows m_WindowRows;
+    std::vector<OwnDraw> m_OwnDraws;
+    Crew m_Crew{kMostLayingThreads};
 };
 
 } // namespace

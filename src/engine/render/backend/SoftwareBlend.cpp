@@ -20,6 +20,7 @@ constexpr Argb kOpaque = 0xff000000;
 constexpr std::size_t kChunk = 16;
 constexpr std::size_t kChannels = 4;
 constexpr std::size_t kAlphaByte = 3;
+constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
 
 // `share` is of the second, out of 256.
 Argb Between(Argb from, Argb to, Argb share)
@@ -320,8 +321,20 @@ void KeepWithinEdge(Vec2 from, Vec2 to, Vec2 other, float centreY, float& first,
         end = std::min(end, pixel);
 }
 
-void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelVertex& a, const PixelVertex& b,
-                   const PixelVertex& c)
+// Adds a colour's light to a pixel as far as the colour is opaque.
+Argb Added(Argb below, Argb color)
+{
+    const Argb share = (color >> 24) + (color >> 31);
+    Argb sum = kOpaque;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const Argb light = (color >> shift & 0xff) * share >> 8;
+        sum |= std::min<Argb>((below >> shift & 0xff) + light, 0xff) << shift;
+    }
+    return sum;
+}
+
+void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, Laying laying,
+                   const PixelVertex& a, const PixelVertex& b, const PixelVertex& c)
 {
     const Vec2 toB = b.position - a.position;
     const Vec2 toC = c.position - a.position;
@@ -335,6 +348,11 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelVe
     const auto clipBottom = float(clip.y + clip.height);
     const int firstRow = int(std::floor(std::clamp(top, clipTop, clipBottom)));
     const int endRow = int(std::ceil(std::clamp(bottom, clipTop, clipBottom)));
+    // Texel places, with a texel's centre half a texel in.
+    const Vec2 size(picture.width, picture.height);
+    const Vec2 uvAtA = a.uv * size - 0.5f;
+    const Vec2 uvToB = (b.uv - a.uv) * size;
+    const Vec2 uvToC = (c.uv - a.uv) * size;
 
     for (int y = firstRow; y < endRow; ++y) {
         const float centreY = float(y) + 0.5f;
@@ -346,26 +364,31 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelVe
         if (first >= end)
             continue;
         const std::span run(screen.pixels + y * screen.stride + int(first), std::size_t(end - first));
-        if (isOneColor) {
+        if (isOneColor && !picture.pixels && laying == Laying::Over) {
             Wash(run, ToArgb(a.rgba));
             continue;
         }
-        // The pixel's shares of b's colour and of c's, stepped along the row.
+        // The pixel's shares of b's corner and of c's, stepped along the row.
         const Vec2 place = Vec2(first + 0.5f, centreY) - a.position;
         float towardB = Cross(place, toC) / area;
         float towardC = Cross(toB, place) / area;
         const float stepB = toC.y / area;
         const float stepC = -toB.y / area;
         for (Argb& pixel : run) {
-            std::array<std::uint8_t, 4> rgba{};
-            for (std::size_t channel = 0; channel < rgba.size(); ++channel) {
+            std::array<std::uint8_t, 4> rgba = a.rgba;
+            for (std::size_t channel = 0; channel < rgba.size() && !isOneColor; ++channel) {
                 const float from = a.rgba[channel];
                 const float value =
                     from + towardB * (float(b.rgba[channel]) - from) + towardC * (float(c.rgba[channel]) - from);
                 rgba[channel] = std::uint8_t(std::clamp(std::lround(value), 0l, 255l));
             }
-            if (rgba[3])
-                pixel = Over(pixel, ToArgb(rgba));
+            Argb color = ToArgb(rgba);
+            if (picture.pixels) {
+                const Vec2 texel = (uvAtA + uvToB * towardB + uvToC * towardC) * kFixedOne;
+                color = Tinted(Sample(picture, int(texel.x), int(texel.y)), rgba);
+            }
+            if (color >> 24)
+                pixel = laying == Laying::Add ? Added(pixel, color) : Over(pixel, color);
             towardB += stepB;
             towardC += stepC;
         }
@@ -375,14 +398,15 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelVe
 } // namespace
 
 void BlendTriangles(const PixelRows& screen, const PixelRect& clip, std::span<const PixelVertex> vertices,
-                    std::span<const int> indices)
+                    std::span<const int> indices, const PixelRows& picture, Laying laying)
 {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        BlendTriangle(screen, clip, vertices[std::size_t(indices[i])], vertices[std::size_t(indices[i + 1])],
-                      vertices[std::size_t(indices[i + 2])]);
+        BlendTriangle(screen, clip, picture, laying, vertices[std::size_t(indices[i])],
+                      vertices[std::size_t(indices[i + 1])], vertices[std::size_t(indices[i + 2])]);
 }
 
-void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad)
+void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad,
+               Laying laying)
 {
     const Vec2 across = quad[1].position - quad[0].position;
     const Vec2 down = quad[3].position - quad[0].position;
@@ -399,6 +423,9 @@ void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& 
     const auto tint = quad[0].rgba;
     const PixelRows part = PartOf(picture, quad);
     const bool isOneColor = IsOneColor(part);
+    Scratch& scratch = ReusedScratch();
+    const ByteTint byteTint = TintOfBytes(tint);
+    const bool isUntinted = tint == kUntinted;
 
     for (int y = clip.y; y < clip.y + clip.height; ++y) {
         const Vec2 offset = Vec2(0, y) + 0.5f - quad[0].position;
@@ -410,16 +437,17 @@ void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& 
         if (first >= end)
             continue;
         const std::span run(screen.pixels + y * screen.stride + int(first), std::size_t(end - first));
-        if (isOneColor) {
+        if (isOneColor && laying == Laying::Over) {
             Wash(run, Tinted(*part.pixels, tint));
             continue;
         }
         glm::ivec2 at((firstTexel + (place + alongRow * first) * texels) * kFixedOne);
-        for (Argb& pixel : run) {
-            if (const Argb texel = Sample(picture, at.x, at.y); texel >> 24)
-                pixel = Over(pixel, Tinted(texel, tint));
+        scratch.sampled.resize(run.size());
+        for (Argb& texel : scratch.sampled) {
+            texel = Sample(picture, at.x, at.y);
             at += step;
         }
+        Lay(run, scratch.sampled.data(), byteTint, isUntinted, laying);
     }
 }
 
@@ -436,7 +464,6 @@ void BlendUpright(const PixelRows& screen, const PixelRect& clip, const PixelRow
     const auto width = std::size_t(right - left);
     const auto runAt = [&](int y) { return std::span(screen.pixels + y * screen.stride + left, width); };
     Scratch& scratch = ReusedScratch();
-    constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
     const bool isUntinted = tint == kUntinted;
 
     // A plain colour, or a picture of one such as the white texel that a dimmed background stretches.

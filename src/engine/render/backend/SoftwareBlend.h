@@ -30,14 +30,16 @@ struct UprightPlace {
 void BlendUpright(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const UprightPlace& place,
                   const std::array<std::uint8_t, 4>& tint, Laying laying);
 
-// Lays a smoothed, tinted picture, turned any way, over an opaque screen. SDL's software renderer takes a third of a
-// frame over a turning halo. The clip must lie within the screen.
-void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad);
+// Lays a smoothed, tinted picture, turned any way, over an opaque screen or adding its light to it. SDL's software
+// renderer takes a third of a frame over a turning halo. The clip must lie within the screen.
+void BlendQuad(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, const PixelQuad& quad,
+               Laying laying = Laying::Over);
 
-// Lays triangles of their vertices' colours over an opaque screen. The software renderer's triangles cost it the whole
-// box around each, so a mask with a hole, whose outer triangles reach past the screen, took it half a frame. Triangles
-// that share an edge share its pixels without doubling them. The clip must lie within the screen.
+// Lays triangles of their vertices' colours, or of a smoothed picture tinted by them, over an opaque screen or adding
+// their light to it. The software renderer's triangles cost it the whole box around each, so a mask with a hole, whose
+// outer triangles reach past the screen, took it half a frame. Triangles that share an edge share its pixels without
+// doubling them. The clip must lie within the screen.
 void BlendTriangles(const PixelRows& screen, const PixelRect& clip, std::span<const PixelVertex> vertices,
-                    std::span<const int> indices);
+                    std::span<const int> indices, const PixelRows& picture = {}, Laying laying = Laying::Over);
 
 } // namespace engine
