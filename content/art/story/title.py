@@ -98,7 +98,6 @@ def cloud():
         400,
         400,
         put(0, 10, flat("#c2dcf5", *(egg(x, y + 2, r + 3) for x, y, r in puffs)) + "".join(billows)),
-        density=2,
     )
 
 

@@ -109,6 +109,12 @@ bool SpriteTextures::MakeWaiting()
             job = jobs.insert(jobs.end(), {&entry});
         job->wanted.push_back(&wanted);
     }
+    // The frame waits for the last job to finish, so the largest go first rather than last to a thread of their own.
+    const auto texels = [](const Job& job) {
+        const Sprite& sprite = *job.entry->sprite;
+        return sprite.Size().x * sprite.Size().y * sprite.Density() * sprite.Density();
+    };
+    std::ranges::stable_sort(jobs, std::ranges::greater{}, texels);
     ReadyPngDecoder();
     RunTogether(
         jobs.size(), kMostMakingThreads,
