@@ -35,7 +35,7 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
     bool IsOpaque() const;
 
-    // A smaller copy, each pixel the average of the area that it covers.
+    // A smaller copy, each pixel the average of the area that it covers. Throws for a side over 32768 pixels.
     Bitmap Shrunk(int columns, int rows) const;
     void MakeGrey();
     // Gives the clear pixels along an edge their neighbours' colour. Smoothing would otherwise mix in their black.
