@@ -159,7 +159,7 @@ bool Bitmap::IsOpaque() const
 Bitmap Bitmap::Shrunk(int columns, int rows) const
 {
     if (width > kLongestShrunkSide || height > kLongestShrunkSide)
-        throw std::length_error("A picture too large to shrink");
+        throw std::length_error("cannot shrink a picture so large");
     Bitmap small(columns, rows);
     if (width == 0 || height == 0)
         return small;
