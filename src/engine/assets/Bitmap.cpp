@@ -150,7 +150,17 @@ const std::uint8_t* NextOne(const std::uint8_t* from, const std::uint8_t* to)
 
 bool Bitmap::IsOpaque() const
 {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+    // A chunk at a time without stopping inside it, which the compiler does many pixels at once: a town's ground is
+    // two million pixels that are all opaque.
+    constexpr std::size_t kPixelsAtOnce = 64;
+    for (std::size_t first = 0; first < pixels.size(); first += kPixelsAtOnce) {
+        std::uint8_t all = 0xff;
+        for (std::size_t i = first; i < std::min(first + kPixelsAtOnce, pixels.size()); ++i)
+            all &= pixels[i].a;
+        if (all != 0xff)
+            return false;
+    }
+    return true;
 }
 
 // Each pixel's share of a small one is (part of its row) x (part of its column), out of width x height, so the sums are

@@ -82,7 +82,7 @@ SpriteTextures::Entry& SpriteTextures::EntryOf(const SpritePtr& sprite)
     return entry;
 }
 
-const Bitmap& SpriteTextures::Decoded(Entry& entry)
+Bitmap& SpriteTextures::Decoded(Entry& entry)
 {
     if (!entry.decoded)
         entry.decoded = entry.ahead.valid() ? entry.ahead.get() : entry.sprite->Decode();
@@ -121,9 +121,14 @@ bool SpriteTextures::MakeWaiting()
         [&](std::size_t i, std::size_t) {
             Job& job = jobs[i];
             try {
-                const Bitmap& decoded = Decoded(*job.entry);
-                for (const Wanted* wanted : job.wanted)
-                    job.made.push_back(Prepared(decoded, wanted->level, wanted->grey));
+                Bitmap& decoded = Decoded(*job.entry);
+                const bool keepsPixels = std::ranges::any_of(job.wanted, &Wanted::keepPixels);
+                for (const Wanted* wanted : job.wanted) {
+                    // The last copy takes the pixels unless they are kept, which spares copying a large picture.
+                    const bool takes = !keepsPixels && wanted == job.wanted.back();
+                    job.made.push_back(takes ? Prepared(std::move(decoded), wanted->level, wanted->grey)
+                                             : Prepared(decoded, wanted->level, wanted->grey));
+                }
             } catch (const std::exception&) {
                 // Left to fail again when it is drawn, where the fault is reported.
                 job.made.clear();
@@ -228,7 +233,7 @@ const SpriteTexture* SpriteTextures::Make(Entry& entry, bool grey, int level, bo
     Decoded(entry);
     entry.lastDecoded = m_Frame;
     Bitmap bitmap =
-        level == 0 && !keepPixels ? Finished(std::move(*entry.decoded), grey) : Prepared(*entry.decoded, level, grey);
+        keepPixels ? Prepared(*entry.decoded, level, grey) : Prepared(std::move(*entry.decoded), level, grey);
     if (!keepPixels)
         entry.decoded.reset();
     return &Upload(entry, grey, level, std::move(bitmap));
@@ -240,6 +245,11 @@ Bitmap SpriteTextures::Prepared(const Bitmap& decoded, int level, bool grey)
         return Finished(decoded, grey);
     const Vec2 size = glm::ceil(Vec2(decoded.width, decoded.height) / std::pow(kLevelStep, float(level)));
     return Finished(decoded.Shrunk(int(size.x), int(size.y)), grey);
+}
+
+Bitmap SpriteTextures::Prepared(Bitmap&& decoded, int level, bool grey)
+{
+    return level == 0 ? Finished(std::move(decoded), grey) : Prepared(std::as_const(decoded), level, grey);
 }
 
 Bitmap SpriteTextures::Finished(Bitmap bitmap, bool grey)

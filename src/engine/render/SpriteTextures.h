@@ -91,11 +91,12 @@ private:
 
     Entry& EntryOf(const SpritePtr& sprite);
     // The pixels of an entry's sprite, decoded ahead or now. Safe on any thread for an entry that no other is using.
-    static const Bitmap& Decoded(Entry& entry);
+    static Bitmap& Decoded(Entry& entry);
     // None while deferring: the copy waits for MakeWaiting.
     const SpriteTexture* Make(Entry& entry, bool grey, int level, bool keepPixels);
     // The picture at a level's size, ready for its texture. Either may run on any thread.
     static Bitmap Prepared(const Bitmap& decoded, int level, bool grey);
+    static Bitmap Prepared(Bitmap&& decoded, int level, bool grey);
     static Bitmap Finished(Bitmap bitmap, bool grey);
     const SpriteTexture& Upload(Entry& entry, bool grey, int level, Bitmap bitmap);
     // Lets go of the sprites that only we hold, the longest undrawn first, until the rest fit in kKeptBytes.
