@@ -12,7 +12,9 @@ namespace engine {
 
 std::size_t ThreadsTogether(std::size_t count, std::size_t mostThreads)
 {
-    return std::min({std::size_t(std::max(std::thread::hardware_concurrency(), 1u)), mostThreads, count});
+    // Asked once: the library reads it from the system each time, which once took 12 ms of a panel's first frame.
+    static const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    return std::min({cores, mostThreads, count});
 }
 
 void RunTogether(std::size_t count, std::size_t mostThreads,
