@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
@@ -221,10 +222,10 @@ Bitmap Bitmap::Shrunk(int columns, int rows) const
                 continue;
             const float perShown = 1.0f / float(sum[kAlphaSum]);
             const auto channel = [&](std::size_t channel) {
-                return std::uint8_t(float(sum[channel]) * perShown + 0.5f);
+                return std::uint8_t(std::lround(float(sum[channel]) * perShown));
             };
             small.At(x, y) = {channel(kBlueSum), channel(kGreenSum), channel(kRedSum),
-                              std::uint8_t(std::min(float(sum[kAlphaSum]) * perWhole + 0.5f, 255.0f))};
+                              std::uint8_t(std::min(std::lround(float(sum[kAlphaSum]) * perWhole), 255l))};
         }
     }
     return small;

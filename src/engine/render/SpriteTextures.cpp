@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -122,13 +123,13 @@ bool SpriteTextures::MakeWaiting()
             Job& job = jobs[i];
             try {
                 Bitmap& decoded = Decoded(*job.entry);
+                // The last copy takes the pixels unless they are kept, which spares copying a large picture.
                 const bool keepsPixels = std::ranges::any_of(job.wanted, &Wanted::keepPixels);
-                for (const Wanted* wanted : job.wanted) {
-                    // The last copy takes the pixels unless they are kept, which spares copying a large picture.
-                    const bool takes = !keepsPixels && wanted == job.wanted.back();
-                    job.made.push_back(takes ? Prepared(std::move(decoded), wanted->level, wanted->grey)
-                                             : Prepared(decoded, wanted->level, wanted->grey));
-                }
+                const std::size_t copies = job.wanted.size() - (keepsPixels ? 0 : 1);
+                for (const Wanted* wanted : std::span(job.wanted).first(copies))
+                    job.made.push_back(Prepared(decoded, wanted->level, wanted->grey));
+                if (!keepsPixels)
+                    job.made.push_back(Prepared(std::move(decoded), job.wanted.back()->level, job.wanted.back()->grey));
             } catch (const std::exception&) {
                 // Left to fail again when it is drawn, where the fault is reported.
                 job.made.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -78,7 +79,7 @@ Pixel AverageCovering(const Bitmap& picture, int x, int y, int columns, int rows
     }
     if (shown == 0)
         return {};
-    const auto rounded = [](double value) { return std::uint8_t(value + 0.5); };
+    const auto rounded = [](double value) { return std::uint8_t(std::lround(value)); };
     return {rounded(blue / shown), rounded(green / shown), rounded(red / shown), rounded(shown / area)};
 }
 
