@@ -25,10 +25,11 @@ constexpr int kLongestShrunkSide = 1 << 15;
 // Premultiplying reads a pixel's four bytes as one number, blue lowest.
 static_assert(std::endian::native == std::endian::little);
 
-// An average in which each pixel's colour counts as much as the pixel shows.
+// An average in which each pixel's colour counts as much as the pixel shows, for a clear pixel to take.
 struct Average {
     void Add(Pixel pixel) { sum += glm::vec4(pixel.b, pixel.g, pixel.r, 1) * float(pixel.a); }
 
+    // The colour, left clear.
     Pixel Result() const
     {
         if (sum.w <= 0)

@@ -44,13 +44,10 @@ void RunTogether(std::size_t count, std::size_t mostThreads,
         other.get();
 }
 
-} // namespace engine
-
-namespace engine {
-
 Crew::Crew(std::size_t mostThreads)
 {
-    const std::size_t others = ThreadsTogether(mostThreads, mostThreads) - 1;
+    const std::size_t others = std::max<std::size_t>(ThreadsTogether(mostThreads, mostThreads), 1) - 1;
+    m_Threads.reserve(others);
     try {
         while (m_Threads.size() < others)
             m_Threads.emplace_back([this] { Work(); });

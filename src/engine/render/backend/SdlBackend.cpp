@@ -10,10 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <numbers>
+#include <optional>
 #include <stdexcept>
-#include <tuple>
 
 namespace engine {
 namespace {
@@ -124,9 +122,10 @@ struct OwnDraw {
     Rect reach;
     // What a picture shows, or all of it for triangles; none for a plain colour.
     PixelRows texels;
-    // Where an upright one lands.
+    // Where an upright one lands, and its tint.
     UprightPlace place;
-    // The corners of a quad, whose first vertex carries the tint of an upright one.
+    std::array<std::uint8_t, 4> tint{};
+    // The corners of a turned one.
     PixelQuad quad{};
     Laying laying = Laying::Over;
     // Of triangles, in a batch's vectors, which keep them until the frame is laid.
@@ -143,6 +142,8 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(m_Renderer, &info);
         m_IsSoftware = info.flags & SDL_RENDERER_SOFTWARE;
+        if (m_IsSoftware)
+            m_Crew.emplace(kMostLayingThreads);
     }
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -291,7 +292,9 @@ private:
         Rect bounds{vertices.front().position, vertices.front().position};
         for (const PixelVertex& vertex : vertices)
             bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-        return bounds.Grown(Vec2(kRoundingMargin));
+        // Far beyond the screen is as good as farther, and stays within whole numbers.
+        return {glm::max(bounds.min - kRoundingMargin, -kFarthestPixel),
+                glm::min(bounds.max + kRoundingMargin, kFarthestPixel)};
     }
 
     void Submit()
@@ -327,16 +330,18 @@ private:
     {
         m_OwnDraws.clear();
         for (const Batch& batch : std::span(m_Batches).first(m_BatchCount)) {
+            // A batch has one texture, or none for plain colours.
+            const PixelRows texels = batch.state.picture ? TexelsOf(*batch.state.picture) : PixelRows{};
             if (!batch.state.isQuads) {
-                AddOwnDraw(Triangles(batch.state, batch.vertices, batch.indices));
+                AddOwnDraw(Triangles(batch.state, texels, batch.vertices, batch.indices));
                 continue;
             }
             for (std::size_t first = 0; first < batch.vertices.size(); first += 4)
-                AddQuad(batch.state, std::span(batch.vertices).subspan(first, 4));
+                AddQuad(batch.state, texels, std::span(batch.vertices).subspan(first, 4));
         }
         SDL_RenderFlush(m_Renderer);
         const int rows = m_WindowRows.height;
-        m_Crew.Run(std::size_t((rows + kBandRows - 1) / kBandRows), [&](std::size_t band) {
+        m_Crew->Run(std::size_t((rows + kBandRows - 1) / kBandRows), [&](std::size_t band) {
             const int top = int(band) * kBandRows;
             const PixelRect within{0, top, m_WindowRows.width, std::min(kBandRows, rows - top)};
             for (const OwnDraw& draw : m_OwnDraws)
@@ -344,18 +349,18 @@ private:
         });
     }
 
-    void AddQuad(const State& state, std::span<const PixelVertex> corners)
+    void AddQuad(const State& state, const PixelRows& texels, std::span<const PixelVertex> corners)
     {
         const PixelQuad quad{corners[0], corners[1], corners[2], corners[3]};
         const Vec2 across = quad[1].position - quad[0].position;
         const Vec2 down = quad[3].position - quad[0].position;
         if (IsUpright(across, down))
-            return AddOwnDraw(Upright(state, quad));
+            return AddOwnDraw(Upright(state, texels, quad));
         const bool isSheared = std::abs(glm::dot(across, down)) > 0.02f * glm::length(across) * glm::length(down);
         if (!state.picture || isSheared)
-            return AddOwnDraw(Triangles(state, corners, kQuadIndices));
+            return AddOwnDraw(Triangles(state, texels, corners, kQuadIndices));
         OwnDraw draw{OwnDraw::Kind::Turned, ClipOf(state), BoundsOf(corners)};
-        draw.texels = TexelsOf(*state.picture);
+        draw.texels = texels;
         draw.quad = quad;
         draw.laying = LayingOf(state);
         AddOwnDraw(draw);
@@ -365,7 +370,7 @@ private:
     static Laying LayingOf(const State& state) { return state.mode == SDL_BLENDMODE_ADD ? Laying::Add : Laying::Over; }
 
     // An upright quad is laid to the whole pixel, and shows whole texels.
-    OwnDraw Upright(const State& state, const PixelQuad& quad)
+    OwnDraw Upright(const State& state, const PixelRows& texels, const PixelQuad& quad)
     {
         const PixelVertex& from = quad[0];
         const PixelVertex& to = quad[2];
@@ -377,10 +382,9 @@ private:
         draw.place = {{x.place, y.place, x.placeLength, y.placeLength},
                       to.position.x < from.position.x,
                       to.position.y < from.position.y};
-        draw.quad = quad;
+        draw.tint = from.rgba;
         draw.laying = state.mode == SDL_BLENDMODE_NONE ? Laying::Cover : LayingOf(state);
         if (state.picture) {
-            const PixelRows texels = TexelsOf(*state.picture);
             x = WithinTexture(x, texels.width);
             y = WithinTexture(y, texels.height);
             draw.texels = {texels.pixels + y.source * texels.stride + x.source, x.sourceLength, y.sourceLength,
@@ -389,11 +393,11 @@ private:
         return draw;
     }
 
-    OwnDraw Triangles(const State& state, std::span<const PixelVertex> vertices, std::span<const int> indices)
+    OwnDraw Triangles(const State& state, const PixelRows& texels, std::span<const PixelVertex> vertices,
+                      std::span<const int> indices)
     {
         OwnDraw draw{OwnDraw::Kind::Triangles, ClipOf(state), BoundsOf(vertices)};
-        if (state.picture)
-            draw.texels = TexelsOf(*state.picture);
+        draw.texels = texels;
         draw.laying = LayingOf(state);
         draw.vertices = vertices;
         draw.indices = indices;
@@ -429,7 +433,7 @@ private:
         const PixelRect clip{draw.clip.x, top, draw.clip.width, bottom - top};
         switch (draw.kind) {
         case OwnDraw::Kind::Upright:
-            BlendUpright(m_WindowRows, clip, draw.texels, draw.place, draw.quad[0].rgba, draw.laying);
+            BlendUpright(m_WindowRows, clip, draw.texels, draw.place, draw.tint, draw.laying);
             break;
         case OwnDraw::Kind::Turned: BlendQuad(m_WindowRows, clip, draw.texels, draw.quad, draw.laying); break;
         case OwnDraw::Kind::Triangles:
@@ -439,7 +443,8 @@ private:
     }
 
     // The texels of a software texture. Locking one copies nothing and unlocking does nothing, so the pointer serves
-    // until the texture changes, which it does not while a frame is laid.
+    // until the texture changes, which it does not while a frame is laid. Such a lock cannot fail; if it did, the frame
+    // could not be drawn at all.
     static PixelRows TexelsOf(SdlTexture& picture)
     {
         void* pixels = nullptr;
@@ -483,7 +488,7 @@ private:
     // In software: the window's pixels while a frame is submitted, the frame's draws, and the threads that lay them.
     PixelRows m_WindowRows;
     std::vector<OwnDraw> m_OwnDraws;
-    Crew m_Crew{kMostLayingThreads};
+    std::optional<Crew> m_Crew;
 };
 
 } // namespace
