@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -111,16 +112,19 @@ bool SpriteTextures::MakeWaiting()
         job->wanted.push_back(&wanted);
     }
     // The frame waits for the last job to finish, so the largest go first rather than last to a thread of their own.
-    const auto texels = [](const Job& job) {
-        const Sprite& sprite = *job.entry->sprite;
+    // They are still added to the atlas in the order that they were drawn, which keeps what is drawn together on one
+    // page.
+    std::vector<std::size_t> largestFirst(jobs.size());
+    std::iota(largestFirst.begin(), largestFirst.end(), 0);
+    std::ranges::stable_sort(largestFirst, std::ranges::greater{}, [&](std::size_t i) {
+        const Sprite& sprite = *jobs[i].entry->sprite;
         return sprite.Size().x * sprite.Size().y * sprite.Density() * sprite.Density();
-    };
-    std::ranges::stable_sort(jobs, std::ranges::greater{}, texels);
+    });
     ReadyPngDecoder();
     RunTogether(
         jobs.size(), kMostMakingThreads,
         [&](std::size_t i, std::size_t) {
-            Job& job = jobs[i];
+            Job& job = jobs[largestFirst[i]];
             try {
                 Bitmap& decoded = Decoded(*job.entry);
                 // The last copy takes the pixels unless they are kept, which spares copying a large picture.
