@@ -37,12 +37,6 @@ inline Argb Tinted(Argb texel, const std::array<std::uint8_t, 4>& rgba)
     return channel(16, rgba[0]) | channel(8, rgba[1]) | channel(0, rgba[2]) | channel(24, rgba[3]);
 }
 
-Argb Over(Argb below, Argb color)
-{
-    const Argb alpha = color >> 24;
-    return Between(below, color, alpha + (alpha >> 7)) | 0xff000000;
-}
-
 // Byte by byte, which the compiler does sixteen at a time.
 void Wash(std::span<Argb> run, Argb color)
 {
@@ -321,18 +315,6 @@ void KeepWithinEdge(Vec2 from, Vec2 to, Vec2 other, float centreY, float& first,
         end = std::min(end, pixel);
 }
 
-// Adds a colour's light to a pixel as far as the colour is opaque.
-Argb Added(Argb below, Argb color)
-{
-    const Argb share = (color >> 24) + (color >> 31);
-    Argb sum = kOpaque;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const Argb light = (color >> shift & 0xff) * share >> 8;
-        sum |= std::min<Argb>((below >> shift & 0xff) + light, 0xff) << shift;
-    }
-    return sum;
-}
-
 void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelRows& picture, Laying laying,
                    const PixelVertex& a, const PixelVertex& b, const PixelVertex& c)
 {
@@ -353,6 +335,8 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelRo
     const Vec2 uvAtA = a.uv * size - 0.5f;
     const Vec2 uvToB = (b.uv - a.uv) * size;
     const Vec2 uvToC = (c.uv - a.uv) * size;
+    Scratch& scratch = ReusedScratch();
+    const ByteTint untinted = TintOfBytes(kUntinted);
 
     for (int y = firstRow; y < endRow; ++y) {
         const float centreY = float(y) + 0.5f;
@@ -374,7 +358,9 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelRo
         float towardC = Cross(toB, place) / area;
         const float stepB = toC.y / area;
         const float stepC = -toB.y / area;
-        for (Argb& pixel : run) {
+        // The row's colours are worked out first, and laid as a picture's texels are.
+        scratch.sampled.resize(run.size());
+        for (Argb& color : scratch.sampled) {
             std::array<std::uint8_t, 4> rgba = a.rgba;
             for (std::size_t channel = 0; channel < rgba.size() && !isOneColor; ++channel) {
                 const float from = a.rgba[channel];
@@ -382,16 +368,15 @@ void BlendTriangle(const PixelRows& screen, const PixelRect& clip, const PixelRo
                     from + towardB * (float(b.rgba[channel]) - from) + towardC * (float(c.rgba[channel]) - from);
                 rgba[channel] = std::uint8_t(std::clamp(std::lround(value), 0l, 255l));
             }
-            Argb color = ToArgb(rgba);
+            color = ToArgb(rgba);
             if (picture.pixels) {
                 const Vec2 texel = (uvAtA + uvToB * towardB + uvToC * towardC) * kFixedOne;
                 color = Tinted(Sample(picture, int(texel.x), int(texel.y)), rgba);
             }
-            if (color >> 24)
-                pixel = laying == Laying::Add ? Added(pixel, color) : Over(pixel, color);
             towardB += stepB;
             towardC += stepC;
         }
+        Lay(run, scratch.sampled.data(), untinted, true, laying);
     }
 }
 
