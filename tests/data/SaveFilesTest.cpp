@@ -343,6 +343,18 @@ TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
     EXPECT_GT(setAside, 0);
 }
 
+TEST_F(SaveFiles, ANewPlayersStampsFollowTheGamesClockNotTheSystems)
+{
+    m_Clock->Boot("this boot");
+    ASSERT_EQ(GameTimeStamp(), kStart);
+    m_Clock->SetSystemTime(kStart.AddDays(3));
+    PlayerDataMgr::PlayerData = PlayerData::NewPlayer();
+    PlayerDataMgr::SaveData();
+    EXPECT_TRUE(Player().FirstTimeLogin);
+    EXPECT_EQ(Player().NextRewardDate, kStart.Date());
+    EXPECT_EQ(Player().PlayerLostFocusTime, kStart);
+}
+
 TEST_F(SaveFiles, PlaySavesEveryThreeMinutesAndOnLosingFocusAfterTheOpening)
 {
     SaveMgr::Init();

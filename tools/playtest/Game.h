@@ -51,6 +51,8 @@ public:
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, double patience);
     void Away(double seconds);
+    // The device's clocks, which frames move: the place to set the system's clock as a player can.
+    ManualClock& Clocks() { return *m_Clock; }
     // From now on each frame is handed to `runner`, which must call it once: the place to time frames. Answers the
     // runner that it replaces.
     using FrameRunner = std::function<void(const std::function<void()>& frame)>;

@@ -1,7 +1,6 @@
 #include "data/save/PlayerData.h"
 
 #include "data/Player.h"
-#include "engine/platform/Clock.h"
 #include "foundation/LanguageMgr.h"
 
 namespace Pelcro {
@@ -30,7 +29,7 @@ std::unique_ptr<PlayerData> PlayerData::NewPlayer()
     for (int mapId = 0; mapId < kTownCount; ++mapId)
         player->MapDatas.Add(mapId, mapId);
     player->Diamond = Constants().defaultDiamond;
-    player->NextRewardDate = Clock::Now().Date();
+    player->NextRewardDate = GameTimeStamp().Date();
     return player;
 }
 

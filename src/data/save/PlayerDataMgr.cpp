@@ -6,7 +6,6 @@
 #include "data/save/SaveRepair.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/EncryptHelp.h"
@@ -147,7 +146,7 @@ void PlayerDataMgr::CreateNewData()
 
 bool PlayerDataMgr::SaveData()
 {
-    Player().PlayerLostFocusTime = Player().FirstTimeLogin ? Clock::Now() : GameTimeStamp();
+    Player().PlayerLostFocusTime = GameTimeStamp();
     return WriteFiles();
 }
 

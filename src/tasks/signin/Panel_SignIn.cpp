@@ -3,7 +3,6 @@
 #include "ads/AnalyticsMgr.h"
 #include "data/tables/TaskTables.h"
 #include "engine/motion/Tween.h"
-#include "engine/platform/Clock.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -57,7 +56,7 @@ void BeginCycle()
         player.SignInDictionary.Add(SigninItemData::KeyOf(day), day,
                                     day == 1 ? SignInState::DueToday : SignInState::Later);
     player.SignInFirstDateTime = GameTimeStamp().Date();
-    player.NextRewardDate = Clock::Now().Date();
+    player.NextRewardDate = GameTimeStamp().Date();
     player.LoginReward = 0;
     player.LoginRewardCount = 0;
     player.LoginRewardTotalCount = 0;
@@ -168,7 +167,7 @@ void Panel_SignIn::Sign()
     UIMgr::GetUI<Panel_Menu>()->RedDotShow(RedDot::redDotSignin, false);
     ++player.LoginReward;
     ++player.LoginRewardTotalCount;
-    player.NextRewardDate = Clock::Now().Date();
+    player.NextRewardDate = GameTimeStamp().Date();
     ReportLater(AnalyticsMgr::OnSignInAnalytics);
     Hub().SetTaskDayNumId(DailyCounter::kSignedIn, 1);
 }
