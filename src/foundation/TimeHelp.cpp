@@ -12,6 +12,11 @@ int DiffSecondByTwoDateTime(DateTime dateTime1, DateTime dateTime2, int MaxSecon
     return std::min(CoverDateToSecond((dateTime1 - dateTime2).Abs()), MaxSecond);
 }
 
+int SecondsSince(DateTime stamp, DateTime now, int MaxSecond)
+{
+    return now > stamp ? DiffSecondByTwoDateTime(now, stamp, MaxSecond) : 0;
+}
+
 int CoverDateToSecond(TimeSpan timeSpan)
 {
     return ToInt(timeSpan.TotalSeconds());

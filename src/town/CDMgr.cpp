@@ -3,7 +3,6 @@
 #include "ads/AnalyticsMgr.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
-#include "engine/platform/Clock.h"
 #include "foundation/TimeHelp.h"
 #include "foundation/ui/UIMgr.h"
 #include "staff/research/Panel_ScienceTips.h"
@@ -93,7 +92,7 @@ void Tick()
 void CDMgr::Init()
 {
     PlayerData& player = Player();
-    const int secondsAway = TimeHelp::DiffSecondByTwoDateTime(GameTimeStamp(), player.PlayerLostFocusTime);
+    const int secondsAway = TimeHelp::SecondsSince(player.PlayerLostFocusTime, GameTimeStamp());
     OffTimesCD(player.GameCd, secondsAway);
     OffTimesCD(player.AllCD, secondsAway);
     for (const int id : player.AllCD.Keys())
@@ -180,7 +179,7 @@ void CDMgr::OnCDReduce(const std::string& cdName, TimeSpan cd)
 
 void CDMgr::OnCDReduce(const std::string& cdName, DateTime since)
 {
-    OnCDReduce(cdName, Clock::Now() - since);
+    OnCDReduce(cdName, static_cast<float>(TimeHelp::SecondsSince(since, GameTimeStamp())));
 }
 
 void CDMgr::OnTimesCDZero(const std::string& cdName)

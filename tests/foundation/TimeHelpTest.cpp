@@ -13,6 +13,16 @@ TEST(TimeHelp, TimeAwayIsWholeSecondsEitherWayAndCapped)
     EXPECT_EQ(DiffSecondByTwoDateTime(now, DateTime::MinValue()), std::numeric_limits<int>::max());
 }
 
+TEST(TimeHelp, TimeSinceAStampIsNoneWhenTheClockWentBackPastIt)
+{
+    const DateTime now(2027, 1, 4);
+    EXPECT_EQ(SecondsSince(now.AddSeconds(-1.9), now), 1);
+    EXPECT_EQ(SecondsSince(now.AddHours(-1), now, 60), 60);
+    EXPECT_EQ(SecondsSince(DateTime::MinValue(), now), std::numeric_limits<int>::max());
+    EXPECT_EQ(SecondsSince(now.AddDays(365), now), 0);
+    EXPECT_EQ(SecondsSince(now, now), 0);
+}
+
 TEST(TimeHelp, TimersReadLikeAClock)
 {
     EXPECT_EQ(CoverNumberToTimer(3725, true), "01:02:05");

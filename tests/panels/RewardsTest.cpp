@@ -117,6 +117,13 @@ TEST_F(Rewards, AReadyPerkTriplesOfflineGoldWithoutAVideo)
     EXPECT_TRUE(Shows("Panel_Offline/Close_Btn"));
 }
 
+TEST_F(Rewards, ASaveStampedAheadOfAClockThatWentBackEarnsTheLeastOfflineExperience)
+{
+    Player().PlayerLostFocusTime = GameTimeStamp().AddDays(365);
+    Panel_Offline::Offer(1000);
+    EXPECT_EQ(Label("Panel_Offline/RewardExp_Text"), "+1");
+}
+
 TEST_F(LevelUp, SeveralLevelsAtOnceGiveOnePopupAndOneReward)
 {
     const BigInt gold = CurrentTown().Gold;

@@ -116,6 +116,19 @@ TEST_F(Activities, WorkUnderWayOutlastsMidnightAndPaysOnce)
     EXPECT_EQ(Player().CompanyTaskFinishedCount, 1);
 }
 
+TEST_F(Activities, OneStampedAheadOfAClockThatWentBackRunsItsLengthFromNow)
+{
+    Arrive();
+    Tap("ActivityShop");
+    Start(1, 1);
+    At(1).m_StartTime = GameTimeStamp().AddDays(365);
+    At(1).m_Cooldown = 2;
+    game->Wait(1);
+    EXPECT_EQ(At(1).m_Status, Running);
+    game->Wait(2);
+    EXPECT_EQ(At(1).m_Status, Done);
+}
+
 TEST_F(Activities, GoldBeyond32BitsIsChargedAndPaid)
 {
     Arrive();

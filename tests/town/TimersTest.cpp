@@ -1,7 +1,9 @@
 #include "data/tables/FactoryTables.h"
 #include "data/tables/TaskTables.h"
+#include "engine/platform/Clock.h"
 #include "support/TownTest.h"
 #include "town/CDMgr.h"
+#include "town/rules/ManagerRules.h"
 
 namespace Pelcro {
 namespace {
@@ -94,6 +96,36 @@ TEST_F(Timers, AColdStartCatchesUpAndRestartsAPausedFactory)
     EXPECT_FALSE(CDMgr::GetTimesCD(kFactory)->m_Pause);
     EXPECT_EQ(Player().AllCD.Keys(), List<int>{2});
     EXPECT_EQ(office.num, TaskShopPre_Data::GetTaskShopPre_DataByID(1)->num);
+}
+
+TEST_F(Timers, AClockThatWentBackGivesNoTimeAwayAndWhatWasStampedAheadCountsFromNow)
+{
+    Boot();
+    CDMgr::AddTimesCD(kCandidateRefresh, 3000, true);
+    CDMgr::AddTimesCD("reduced", 3000, true);
+    TaskRandomState& office = CurrentTown().taskRandomState;
+    office.isState = true;
+    office.num = 0;
+    ManagerData& manager = *GetManagerData(0);
+    manager.IsJob = JobState::Confirmed;
+    manager.IsJobTime = 3000;
+
+    constexpr int kYear = 365 * 24 * 3600;
+    ColdStart(-kYear);
+    Player().PlayerOfflineTime = GameTimeStamp().AddSeconds(kYear);
+    APPStaticFunction::NpctTimeInfo();
+    CDMgr::OnCDReduce("reduced", GameTimeStamp().AddSeconds(kYear));
+    EXPECT_EQ(CDMgr::GetCDNum(kCandidateRefresh), 3000);
+    EXPECT_EQ(CDMgr::GetCDNum("reduced"), 3000);
+    EXPECT_EQ(office.num, 0);
+    EXPECT_EQ(manager.IsJobTime, 3000);
+    EXPECT_EQ(manager.IsJob.Get(), JobState::Confirmed);
+
+    // Measured by the game's clock, which the player cannot set.
+    game->Clocks().Boot("this boot");
+    game->Clocks().SetSystemTime(GameTimeStamp().AddDays(3));
+    CDMgr::OnCDReduce("reduced", GameTimeStamp().AddSeconds(-1000));
+    EXPECT_EQ(CDMgr::GetCDNum("reduced"), 2000);
 }
 
 } // namespace

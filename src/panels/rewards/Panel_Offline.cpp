@@ -30,7 +30,7 @@ constexpr float kMostExperience = 200;
 
 int ExperienceForAbsence()
 {
-    const int seconds = TimeHelp::DiffSecondByTwoDateTime(GameTimeStamp(), Player().PlayerLostFocusTime);
+    const int seconds = TimeHelp::SecondsSince(Player().PlayerLostFocusTime, GameTimeStamp());
     float visitors = static_cast<float>(seconds) * static_cast<float>(AIMgr::AIGroupCount()) * kPleasedShare;
     if (const float gap = AIMgr::WaveTimeBlank(); gap != 0)
         visitors /= gap;

@@ -113,7 +113,11 @@ void ActivityItem::OnUpdate()
 {
     if (!m_Data || m_Data->m_Status != ActivityStatus::Running)
         return;
-    const DateTime now = GameTimeStamp(), end = m_Data->m_StartTime.AddSeconds(m_Data->m_Cooldown);
+    const DateTime now = GameTimeStamp();
+    // A start that the clock has since gone back past counts from now: the activity neither ends early nor waits for
+    // the clock to catch up.
+    m_Data->m_StartTime = std::min(m_Data->m_StartTime, now);
+    const DateTime end = m_Data->m_StartTime.AddSeconds(m_Data->m_Cooldown);
     const int64_t secondsLeft = DataMgr::GetDateDiffSeconds(now, end);
     if (secondsLeft <= 0)
         m_Data->m_Status = ActivityStatus::Done;

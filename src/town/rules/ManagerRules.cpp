@@ -99,7 +99,7 @@ void SetSpNpc(Target pos, int id)
 
 void NpctTimeInfo()
 {
-    const int secondsAway = TimeHelp::DiffSecondByTwoDateTime(GameTimeStamp(), Player().PlayerOfflineTime);
+    const int secondsAway = TimeHelp::SecondsSince(Player().PlayerOfflineTime, GameTimeStamp());
     for (auto& [id, manager] : Player().Managers) {
         if (manager.IsJob != JobState::Confirmed)
             continue;
