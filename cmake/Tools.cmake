@@ -24,6 +24,11 @@ add_test(NAME Saves.SurviveKills
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kills.py --playtest $<TARGET_FILE:playtest> --kills 20)
 set_tests_properties(Saves.SurviveKills PROPERTIES LABELS long)
 
+add_test(NAME SignIn.ClockSetAhead
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/clock_ahead.py --game $<TARGET_FILE:acorn-junction>
+            --playtest $<TARGET_FILE:playtest>)
+set_tests_properties(SignIn.ClockSetAhead PROPERTIES LABELS long)
+
 add_test(NAME Content.TownPreview
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/preview_town.py 0 0 town-preview.png --paths)
 
