@@ -75,7 +75,8 @@ public:
     Found<ShopData> GetCurrentShopData() const { return GetShopDataById(m_CurrentShopDataId); }
     Ref<Shop> GetCurrentShop() const { return GetShopById(m_CurrentShopDataId); }
     static int GetManagerIdByShop(int shopId) { return GetShopDataById(shopId)->m_CurrentManager; }
-    static float GetShopBonus();
+    static float GetShopBonus() { return GetShopBonus(CurrentTown()); }
+    static float GetShopBonus(const MapData& town);
     static Found<ShopData> GetLowestIncomeShopId();
 
     // Gold and diamonds (DataMgrPurse.cpp). Each says whether it took place; a refused payment changes nothing.
@@ -88,8 +89,10 @@ public:
     bool GainDiamond(int value);
     bool UseDiamond(int UseNum, bool isUseDiam);
 
-    // Experience (DataMgrPurse.cpp). CostExp takes a negative amount.
+    // Experience (DataMgrPurse.cpp). CostExp takes a negative amount. GainExp is held off while the level-up popup
+    // shows; a reward that was promised before it opened is not.
     void GainExp(float value);
+    void GainRewardExp(float value);
     void CostExp(float value);
     int64_t GetUpgradeExp() const;
     void PlayerLevelUp();

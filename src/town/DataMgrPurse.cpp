@@ -62,7 +62,13 @@ bool DataMgr::UseDiamond(int UseNum, bool isUseDiam)
 
 void DataMgr::GainExp(float value)
 {
-    if (!GameMgr::m_ExpPause && !IsAtTownsTopLevel())
+    if (!GameMgr::m_ExpPause)
+        GainRewardExp(value);
+}
+
+void DataMgr::GainRewardExp(float value)
+{
+    if (!IsAtTownsTopLevel())
         Player().Smile += value;
 }
 

@@ -36,10 +36,10 @@ Found<ShopData> DataMgr::GetShopDataByIndex(int index) const
     return index < CurrentTown().Shops.Count() ? GetShopDataById(m_ShopList[index]->m_ShopId) : nullptr;
 }
 
-float DataMgr::GetShopBonus()
+float DataMgr::GetShopBonus(const MapData& town)
 {
     float bonus = 0;
-    for (const auto& [id, shop] : CurrentTown().Shops)
+    for (const auto& [id, shop] : town.Shops)
         if (shop.IsOpen())
             bonus += Shop_AdsBonus_Data::GetShop_AdsBonus_DataByID(id)->bonus;
     return bonus;

@@ -15,6 +15,7 @@
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
 #include "panels/hud/Panel_Status.h"
+#include "panels/rewards/Panel_Offline.h"
 #include "shops/Shop.h"
 #include "town/DataMgr.h"
 #include "town/MapEnvironment.h"
@@ -45,6 +46,7 @@ void MapMgr::Init()
 
 Routine MapMgr::ChangeMap(int index)
 {
+    Panel_Offline::KeepForNextTown();
     UIMgr::ClearWaitingList();
     UIMgr::HideAll(true);
     const int mapId = GetMapIdByIndex(index);

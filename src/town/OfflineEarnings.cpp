@@ -40,9 +40,10 @@ void SaveMgr::OnHandleOffLineTime()
     // Between two towns the absence stays open, and the HUD of the next one comes back for it.
     if (!GameMgr::GetCurrentDataMgr())
         return;
+    Panel_Offline::OfferKept();
     if (const int seconds = GetPlayerOfflineSceonds(); seconds > Constants().offlineTimeLimit) {
         if (const BigInt reward = EarningsFor(seconds); reward > 0)
-            Panel_Offline::Offer(reward);
+            Panel_Offline::Offer(reward, seconds);
     }
     SaveGameData();
 }

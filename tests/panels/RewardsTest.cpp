@@ -1,7 +1,9 @@
 #include "panels/HudTest.h"
 
+#include "data/save/SaveMgr.h"
 #include "data/tables/OfferTables.h"
 #include "engine/platform/services/SponsorNetwork.h"
+#include "foundation/ActionExtension.h"
 #include "foundation/Scaling.h"
 #include "foundation/SerializHelp.h"
 #include "panels/rewards/IsAwardShow.h"
@@ -16,6 +18,11 @@ namespace {
 using Rewards = HudTest;
 using LevelUp = HudTest;
 using DayReport = HudTest;
+
+float ExperienceOffered()
+{
+    return std::stof(playtest::LabelText("Panel_Offline/RewardExp_Text").substr(1));
+}
 
 TEST_F(Rewards, QueuedOnesAreEachCreditedOnceBeforeTheirActions)
 {
@@ -92,12 +99,16 @@ TEST_F(Rewards, TwoAbsencesBehindAnOpenPanelArePaidTogether)
     game->Tap("Panel_Setting/Close_Btn");
     ASSERT_TRUE(Hub().OfflinePanelShowing);
 
+    // The first was paid when the game was left the second time, the second is offered for its own ten minutes.
+    const float offered = ExperienceOffered();
+    EXPECT_GT(offered, 1);
+    EXPECT_EQ(Player().Smile, offered);
     game->Tap("Panel_Offline/Close_Btn");
     game->Wait(2);
     EXPECT_EQ(CurrentTown().Gold, gold + each * 2);
-    EXPECT_EQ(Player().Smile, 0);
+    EXPECT_EQ(Player().Smile, offered);
     game->Wait(4);
-    EXPECT_EQ(Player().Smile, 1);
+    EXPECT_EQ(Player().Smile, offered * 2);
 }
 
 TEST_F(Rewards, AReadyPerkTriplesOfflineGoldWithoutAVideo)
@@ -117,11 +128,121 @@ TEST_F(Rewards, AReadyPerkTriplesOfflineGoldWithoutAVideo)
     EXPECT_TRUE(Shows("Panel_Offline/Close_Btn"));
 }
 
-TEST_F(Rewards, ASaveStampedAheadOfAClockThatWentBackEarnsTheLeastOfflineExperience)
+TEST_F(Rewards, AnAbsenceStampedAheadOfAClockThatWentBackOffersNothing)
 {
-    Player().PlayerLostFocusTime = GameTimeStamp().AddDays(365);
-    Panel_Offline::Offer(1000);
-    EXPECT_EQ(Label("Panel_Offline/RewardExp_Text"), "+1");
+    CurrentTown().EarnPerMinutes = {7000};
+    Player().PlayerOfflineTime = GameTimeStamp().AddDays(365);
+    SaveMgr::OnHandleOffLineTime();
+    game->Wait(1);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_Offline>());
+}
+
+TEST_F(Rewards, OfflineEarningsWaitingAtATownChangeAreOfferedInTheNextAndPaidToTheFirst)
+{
+    CurrentTown().EarnPerMinutes = {7000};
+    const BigInt first = CurrentTown().Gold;
+    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    game->Tap("Panel_Menu/Map_Btn");
+    game->Away(600);
+    GoTo(1);
+    const BigInt second = CurrentTown().Gold;
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    EXPECT_EQ(Label("Panel_Offline/Reward_Text"), "+" + GetLongString(each));
+    const float offered = ExperienceOffered();
+    EXPECT_GT(offered, 1);
+
+    game->Tap("Panel_Offline/Close_Btn");
+    game->Wait(6);
+    EXPECT_EQ(GetMapdataById(0)->Gold, first + each);
+    EXPECT_EQ(CurrentTown().Gold, second);
+    EXPECT_EQ(Player().Smile, offered);
+}
+
+TEST_F(Rewards, OfflineEarningsNotYetCollectedAreInTheSaveWhenTheGameIsLeft)
+{
+    CurrentTown().EarnPerMinutes = {7000};
+    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    for (const bool onShow : {true, false}) {
+        const BigInt gold = CurrentTown().Gold;
+        const float smile = Player().Smile;
+        if (!onShow)
+            game->Tap("Panel_Menu/Setting_Btn");
+        game->Away(600);
+        ASSERT_EQ(UIMgr::UIOpened<Panel_Offline>(), onShow);
+        const float offered = onShow ? ExperienceOffered() : 0;
+
+        World::SetFocus(false);
+        const auto saved = SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath());
+        EXPECT_EQ(saved->MapDatas.At(0).Gold, gold + each);
+        EXPECT_GT(saved->Smile, smile);
+        if (onShow) {
+            EXPECT_EQ(saved->Smile, smile + offered);
+        }
+
+        World::SetFocus(true);
+        ClearScreen();
+        game->Wait(6);
+        EXPECT_EQ(CurrentTown().Gold, gold + each);
+        EXPECT_EQ(Player().Smile, saved->Smile);
+    }
+}
+
+TEST_F(Rewards, OfflineExperienceIsReckonedFromTheAbsenceWhateverShowsFirst)
+{
+    for (const int away : {1800, 24 * 3600}) {
+        std::vector<std::string> offered;
+        for (const bool calendarFirst : {true, false}) {
+            CurrentTown().EarnPerMinutes = {7000};
+            if (calendarFirst)
+                UIMgr::ShowPanel<Panel_SignIn>(UIMgr::OverHud());
+            game->Away(away);
+            PutCalendarAway();
+            ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+            offered.push_back(Label("Panel_Offline/RewardExp_Text"));
+            game->Tap("Panel_Offline/Close_Btn");
+            game->Wait(6);
+            ClearScreen();
+        }
+        EXPECT_EQ(offered[0], offered[1]) << away;
+        EXPECT_NE(offered[0], "+1") << away;
+    }
+}
+
+TEST_F(Rewards, AWaitingLevelUpShowsOnlyOnceTheLastFlightHasLanded)
+{
+    Panel_Offline::Offer(1000, 1800);
+    Hub().GainExp(static_cast<float>(PlayerLevelRow().exp));
+    game->Wait(0.1);
+    ASSERT_EQ(Player().Level, 2);
+    const float offered = ExperienceOffered();
+
+    game->Tap("Panel_Offline/Close_Btn");
+    game->Wait(2);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_GameTips_l>());
+    game->Wait(4);
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    EXPECT_EQ(Player().Smile, offered);
+}
+
+// A lone experience flight lets touches through early, but not the popup that waits.
+TEST_F(Rewards, PromisedExperienceArrivesWhateverOpensMeanwhile)
+{
+    game->Tap("Panel_Menu/Setting_Btn");
+    Hub().GainExp(static_cast<float>(PlayerLevelRow().exp));
+    UI_AnimCompletion::Give({3, ExpType::exp});
+    game->Wait(1);
+    game->Tap("Panel_Setting/Close_Btn");
+    game->Wait(0.5);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_GameTips_l>());
+    game->Wait(3);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    EXPECT_EQ(Player().Smile, 3);
+
+    // A customer's experience is still held off while the popup shows.
+    UI_AnimCompletion::Give({4, ExpType::exp});
+    Hub().GainExp(1);
+    game->Wait(4);
+    EXPECT_EQ(Player().Smile, 7);
 }
 
 TEST_F(LevelUp, SeveralLevelsAtOnceGiveOnePopupAndOneReward)

@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "engine/core/Log.h"
+#include "panels/rewards/Panel_Offline.h"
 #include "panels/rewards/PendingRewards.h"
 #include "town/rules/BossRules.h"
 
@@ -34,8 +35,10 @@ void SaveMgr::OnFocus(bool focused)
 {
     if (!Player().GameStart)
         return;
-    if (!focused)
+    if (!focused) {
         PendingRewards::PayAll();
+        Panel_Offline::PayUnclaimed();
+    }
     // Before the save, since closing the window brings no later one.
     APPStaticFunction::BossPos();
     if (focused)

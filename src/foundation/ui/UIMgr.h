@@ -40,6 +40,12 @@ public:
     // Panels of the Top layer go too when `isHideAbove` is set.
     static void HideAll(bool isHideAbove);
     static void ClearWaitingList();
+    // Takes back a request that waits for its conditions.
+    template <class T>
+    static void DropWaiting()
+    {
+        UIPanelManager::RemoveFromWaitList(PanelName(typeid(T)));
+    }
 
     // The panel whether showing or not; absent if it was never made.
     template <class T>

@@ -182,6 +182,11 @@ WaitParam UIPanelManager::GetWaitParam(std::string_view panelType, UIDataBase ui
     return {std::move(uiDataBase), std::move(conditions), std::string(panelType)};
 }
 
+void UIPanelManager::RemoveFromWaitList(std::string_view panelType)
+{
+    std::erase_if(WaitingShowList, [panelType](const WaitParam& request) { return request.panelType == panelType; });
+}
+
 // Showing a panel may run this again or change the list, so each request is looked up afresh and taken out first.
 void UIPanelManager::CheckIsNeedShowWaitedUI()
 {

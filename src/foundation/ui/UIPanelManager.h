@@ -44,6 +44,7 @@ public:
     static WaitParam GetWaitParam(std::string_view panelType, UIDataBase uiDataBase, ShowConditions conditions);
     static const List<WaitParam>& Waitinglist() { return WaitingShowList; }
     static void ClearWaitList() { WaitingShowList.clear(); }
+    static void RemoveFromWaitList(std::string_view panelType);
 
     // The panels made so far, by key: the class name in lower case.
     Ref<UIBase> GetUIByAllUIDic(std::string_view panelName) const;

@@ -198,7 +198,7 @@ void Panel_Status::PlayEffect(Vec2 start, const BigInt& amount, Action action, E
         return PlayGain(*m_ResearchAnimator, "AddResearch", std::move(action));
     case ExpType::exp:
         m_Effect->Play(start, LevelEffectEndPos_Trans->WorldPosition(), amount.ToInt(), std::move(action));
-        Later(kExperienceHoldSeconds, [] { UIMgr::HideUI<UI_AnimCompletion>(); });
+        Later(kExperienceHoldSeconds, [] { UI_AnimCompletion::LetTouchesThrough(); });
         return;
     }
 }

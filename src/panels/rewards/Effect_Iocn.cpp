@@ -2,8 +2,6 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
-#include "foundation/ui/UIMgr.h"
-#include "panels/rewards/UI_AnimCompletion.h"
 
 namespace Pelcro {
 namespace {
@@ -56,7 +54,6 @@ void Effect_Iocn::EffectIocnHead()
         m_LevelupHintRoot->SetActive(false);
     if (const Action waiting = std::exchange(action, nullptr))
         waiting();
-    UIMgr::HideUI<UI_AnimCompletion>();
 }
 
 } // namespace Pelcro

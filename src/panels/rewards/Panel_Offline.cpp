@@ -13,6 +13,7 @@
 #include "foundation/TimeHelp.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/rewards/IsAwardShow.h"
+#include "panels/rewards/PendingRewards.h"
 #include "panels/rewards/UI_AnimCompletion.h"
 #include "shops/customers/AIMgr.h"
 #include "town/DataMgr.h"
@@ -28,21 +29,51 @@ constexpr float kExperienceEach = 0.02f;
 constexpr float kLeastExperience = 1;
 constexpr float kMostExperience = 200;
 
-int ExperienceForAbsence()
+int ExperienceForAbsence(int seconds)
 {
-    const int seconds = TimeHelp::SecondsSince(Player().PlayerLostFocusTime, GameTimeStamp());
     float visitors = static_cast<float>(seconds) * static_cast<float>(AIMgr::AIGroupCount()) * kPleasedShare;
     if (const float gap = AIMgr::WaveTimeBlank(); gap != 0)
         visitors /= gap;
     return ToInt(std::clamp(visitors * kExperienceEach, kLeastExperience, kMostExperience));
 }
 
-BigInt WaitingEarnings()
+const Panel_OfflineData* WaitingOffer()
 {
     for (const WaitParam& request : UIPanelManager::Waitinglist())
         if (const auto* waiting = std::any_cast<Panel_OfflineData>(&request.uiDataBase))
-            return waiting->m_Value;
-    return 0;
+            return waiting;
+    return nullptr;
+}
+
+int TownOf(const Panel_OfflineData& offer)
+{
+    return offer.m_MapId < 0 ? GetCurrentMapId() : offer.m_MapId;
+}
+
+BigInt WithShopBonus(const Panel_OfflineData& offer)
+{
+    return BigMultiply(offer.m_Value, 1 + DataMgr::GetShopBonus(*GetMapdataById(TownOf(offer))));
+}
+
+int AddSeconds(int one, int other)
+{
+    return static_cast<int>(std::min<int64_t>(int64_t{one} + other, std::numeric_limits<int>::max()));
+}
+
+// Without a flight. Between two towns the experience has nowhere to go.
+void PayPlainly(int town, const BigInt& gold, int exp)
+{
+    GetMapdataById(town)->Gold += gold;
+    if (GameMgr::GetCurrentDataMgr()) {
+        PendingRewards::Credit(ExpType::exp, exp);
+        GameMgr::AddShopExp(exp);
+    }
+}
+
+void PayPlainly(const Panel_OfflineData& offer)
+{
+    const int exp = GameMgr::GetCurrentDataMgr() ? ExperienceForAbsence(offer.m_Seconds) : 0;
+    PayPlainly(TownOf(offer), WithShopBonus(offer), exp);
 }
 
 } // namespace
@@ -55,9 +86,54 @@ void Panel_Offline::Describe(Fields& fields)
     BIND(fields, Reward_Text, RewardExp_Text, WatchVideo_Btn, WatchVideoIcon_Obj, Close_Btn, m_Offer);
 }
 
-void Panel_Offline::Offer(const BigInt& earnings)
+void Panel_Offline::Offer(const BigInt& earnings, int secondsAway)
 {
-    UIMgr::ShowPanel<Panel_Offline>({WaitingEarnings() + earnings}, UIMgr::OverHud());
+    Queue({earnings, secondsAway, GetCurrentMapId()});
+}
+
+// The waiting list keeps one request a panel, so another town's offer that waits there is paid to make room.
+void Panel_Offline::Queue(Panel_OfflineData offer)
+{
+    if (const Panel_OfflineData* waiting = WaitingOffer()) {
+        if (TownOf(*waiting) == offer.m_MapId) {
+            offer.m_Value += waiting->m_Value;
+            offer.m_Seconds = AddSeconds(offer.m_Seconds, waiting->m_Seconds);
+        } else {
+            PayPlainly(*waiting);
+        }
+        UIMgr::DropWaiting<Panel_Offline>();
+    }
+    UIMgr::ShowPanel<Panel_Offline>(offer, UIMgr::OverHud());
+}
+
+void Panel_Offline::KeepForNextTown()
+{
+    if (const Panel_OfflineData* waiting = WaitingOffer()) {
+        s_Kept.push_back(*waiting);
+        s_Kept.back().m_MapId = TownOf(*waiting);
+        UIMgr::DropWaiting<Panel_Offline>();
+    }
+    if (const auto panel = UIMgr::GetUI<Panel_Offline>())
+        panel->PayOffered();
+}
+
+void Panel_Offline::OfferKept()
+{
+    for (Panel_OfflineData& offer : std::exchange(s_Kept, {}))
+        Queue(std::move(offer));
+}
+
+// The one on show goes last: closing it may bring on the one that waits.
+void Panel_Offline::PayUnclaimed()
+{
+    if (const Panel_OfflineData* waiting = WaitingOffer()) {
+        PayPlainly(*waiting);
+        UIMgr::DropWaiting<Panel_Offline>();
+    }
+    for (const Panel_OfflineData& offer : std::exchange(s_Kept, {}))
+        PayPlainly(offer);
+    if (const auto panel = UIMgr::GetUI<Panel_Offline>())
+        panel->PayOffered();
 }
 
 void Panel_Offline::OnInit()
@@ -82,9 +158,12 @@ void Panel_Offline::OnInit()
 void Panel_Offline::OnShow()
 {
     ReportLater(AnalyticsMgr::OnOpAdsNumAnalytics, EvenType::offline_open, 1);
-    if (WasGivenData())
-        m_Gold = BigMultiply(mPanelData.m_Value, 1 + DataMgr::GetShopBonus());
-    expNum = ExperienceForAbsence();
+    mPanelData.m_MapId = TownOf(mPanelData);
+    if (WasGivenData()) {
+        m_Gold = WithShopBonus(mPanelData);
+        expNum = ExperienceForAbsence(mPanelData.m_Seconds);
+    }
+    m_Unclaimed = true;
     Reward_Text->SetText("+" + GetLongString(m_Gold));
     RewardExp_Text->SetText("+" + std::to_string(expNum));
     Hub().OfflinePanelShowing = true;
@@ -106,18 +185,35 @@ void Panel_Offline::Reward()
     GetOfflineReward(m_Gold * kVideoFactor);
 }
 
+// Gold earned by another town goes there without a flight: the counter on show is this town's.
 void Panel_Offline::GetOfflineReward(const BigInt& amount)
 {
+    if (!std::exchange(m_Unclaimed, false))
+        return Close();
     const Action thenExperience = [exp = expNum] {
         UI_AnimCompletion::Give({exp, ExpType::exp, [exp] { GameMgr::AddShopExp(exp); }});
     };
-    UI_AnimCompletion::Give({amount, ExpType::gold, thenExperience});
+    if (mPanelData.m_MapId == GetCurrentMapId()) {
+        UI_AnimCompletion::Give({amount, ExpType::gold, thenExperience});
+    } else {
+        GetMapdataById(mPanelData.m_MapId)->Gold += amount;
+        thenExperience();
+    }
     Close();
 }
 
 void Panel_Offline::GetOfflineReward()
 {
+    m_Unclaimed = false;
     UIMgr::ShowPanel<IsAwardShow>()->MySHow(ExpType::gold, m_Gold);
+    Close();
+}
+
+void Panel_Offline::PayOffered()
+{
+    if (!std::exchange(m_Unclaimed, false))
+        return;
+    PayPlainly(mPanelData.m_MapId, m_Gold, expNum);
     Close();
 }
 

@@ -48,7 +48,7 @@ void Credit(ExpType kind, const BigInt& amount)
     case ExpType::gold: Hub().GainGold(amount); break;
     case ExpType::diamond: Hub().GainDiamond(amount.ToInt()); break;
     case ExpType::science: CurrentTown().ResearchPoints += amount.ToInt(); break;
-    case ExpType::exp: Hub().GainExp(static_cast<float>(amount.ToInt())); break;
+    case ExpType::exp: Hub().GainRewardExp(static_cast<float>(amount.ToInt())); break;
     }
 }
 

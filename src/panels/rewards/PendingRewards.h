@@ -15,7 +15,8 @@ namespace Pelcro::PendingRewards {
 // Pays every debt now, oldest first: before the town changes, and before the game is left.
 void PayAll();
 
-// Adds an amount to its counter, in the current town.
+// Adds an amount to its counter, in the current town. Experience that was promised is not held back by the level-up
+// popup.
 void Credit(ExpType kind, const BigInt& amount);
 
 } // namespace Pelcro::PendingRewards

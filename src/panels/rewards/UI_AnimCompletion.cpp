@@ -3,6 +3,7 @@
 #include "ads/AnalyticsMgr.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Status.h"
 #include "panels/rewards/PendingRewards.h"
@@ -26,7 +27,7 @@ REGISTER_COMPONENT(UI_AnimCompletion);
 void UI_AnimCompletion::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
-    BIND(fields, CloseTime);
+    BIND(fields, CloseTime, Block_Img);
 }
 
 void UI_AnimCompletion::Give(UI_AnimCompletionData reward)
@@ -52,6 +53,12 @@ void UI_AnimCompletion::CutShort()
     }
 }
 
+void UI_AnimCompletion::LetTouchesThrough()
+{
+    if (const auto panel = UIMgr::GetUI<UI_AnimCompletion>())
+        panel->Block_Img->SetActive(false);
+}
+
 void UI_AnimCompletion::FlyNext()
 {
     // The status bar may hold on to its callback for longer than this flight counts.
@@ -59,6 +66,8 @@ void UI_AnimCompletion::FlyNext()
     m_Landing = Listen(*landed, [this] { Land(); });
 
     UIMgr::ShowPanel<UI_AnimCompletion>();
+    Block_Img->SetActive(true);
+    timer = kHeadStart;
     const Flight& flight = m_Flights.front();
     UIMgr::GetUI<Panel_Status>()->PlayEffect(
         kScreenSize / 2.0f, flight.amount, [landed] { landed->Emit(); }, flight.kind);
@@ -74,6 +83,8 @@ void UI_AnimCompletion::Land()
             CutShort();
         else if (!m_Flights.empty())
             FlyNext();
+        else
+            Close();
     });
     pay();
 }

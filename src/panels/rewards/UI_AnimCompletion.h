@@ -6,6 +6,10 @@
 
 #include <deque>
 
+namespace engine {
+class Image;
+}
+
 namespace Pelcro {
 
 struct UI_AnimCompletionData {
@@ -15,7 +19,7 @@ struct UI_AnimCompletionData {
 };
 
 // Flies rewards to their counters, one after another, and credits each as it lands. The panel itself is invisible: it
-// keeps touches and waiting popups back meanwhile.
+// keeps touches back until the flight is under way, and waiting popups until the last one has landed.
 //
 //     UI_AnimCompletion::Give({reward, ExpType::gold, [] { UIMgr::ShowPanel<Panel_MainQuest>(); }});
 class UI_AnimCompletion : public UIBase {
@@ -24,6 +28,8 @@ public:
     static void Give(UI_AnimCompletionData reward);
     // Credits all that is on its way and forgets its flights, which a status bar that was hidden has lost.
     static void CutShort();
+    // Experience flies slowly, so the player may go on tapping meanwhile.
+    static void LetTouchesThrough();
 
     void Describe(Fields& fields) override;
 
@@ -45,6 +51,7 @@ private:
     float timer = kHeadStart;
     std::deque<Flight> m_Flights; // The first is in the air.
     Subscription m_Landing;
+    Ref<Image> Block_Img;
 };
 
 } // namespace Pelcro
