@@ -102,7 +102,8 @@ public:
     // Managers work for nothing.
     static BigInt GetSumNpsSalary() { return 0; }
 
-    // Managers (DataMgrStaff.cpp). SetManager keeps a shop and its manager paired; `cancel` parts them.
+    // Managers (DataMgrStaff.cpp). SetManager keeps a shop and its manager paired; `cancel`, or a shop of -1, parts a
+    // manager from the shop that it runs, if any.
     static void SetManager(int shopId, int managerId, bool cancel);
 
     // The slots of the company activity that is being staffed (DataMgrStaff.cpp). A search answers a slot, or -1.
