@@ -55,8 +55,10 @@ void Restore(Boss& saved)
 {
     AiData& boss = CreateBoss(saved.id, saved.money, {saved.pos_x, saved.pos_y}).m_AiData;
     boss.UpdateHp();
+    // The way on starts after the shop it was last at. One that has been at no shop of this town starts from the first.
     const Ref<Shop> shop = Hub().GetShopById(saved.shopId);
-    boss.NavigationIndex = (shop ? shop->m_ShopIndex : 0) + (std::exchange(saved.isShopAdd, false) ? 1 : 0);
+    boss.NavigationIndex = shop ? shop->m_ShopIndex : kNoId;
+    saved.isShopAdd = false;
 }
 
 void Resume(Boss& saved)
