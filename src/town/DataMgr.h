@@ -59,7 +59,7 @@ public:
     bool ShopPanelShowing = false;
     bool IAPGiftPanelShowing = false;
     bool TutorialStepSkip = false;
-    bool dialogOn = false;
+    bool dialogOn = false; // A gift offer's dialog is on its way.
 
     // Setting up, in this order (DataMgr.cpp).
     void AdsInit();
