@@ -95,9 +95,9 @@ bool Panel_Supply::IsShopFull() const
 void Panel_Supply::OnDiamondClick()
 {
     PlaySound(Sounds::kClick);
-    const int price = Constants().supplyDiamondCost;
     if (IsShopFull())
         return;
+    const int price = Constants().supplyDiamondCost;
     if (Hub().UseDiamond(price, true))
         OnSupply(false);
     else if (APPStaticFunction::IAPDiamondEntrance())
