@@ -4,6 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 
+#include <cmath>
+
 namespace Pelcro::ActionExtension {
 namespace {
 
@@ -12,6 +14,13 @@ constexpr std::array<std::string_view, 20> Units = {"",   "K",  "M",  "B",  "T",
                                                     "ff", "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo"};
 constexpr size_t kGroup = 3;
 constexpr std::string_view kWholeNumber = "0";
+
+// A number that went wrong somewhere upstream still writes as a number.
+template <class Float>
+std::string WholeNumberText(Float number)
+{
+    return std::isfinite(number) ? ToText(number, kWholeNumber) : "0";
+}
 
 // The smallest unit that leaves no more than so many digits in front.
 size_t UnitFor(size_t length, size_t mostLeading)
@@ -67,12 +76,12 @@ std::string GetLongString(const Decimal& number)
 
 std::string GetLongString(double number)
 {
-    return GetLongString(ToText(number, kWholeNumber));
+    return GetLongString(WholeNumberText(number));
 }
 
 std::string GetLongString(float number)
 {
-    return GetLongString(ToText(number, kWholeNumber));
+    return GetLongString(WholeNumberText(number));
 }
 
 std::string GetLongString(std::string_view number)

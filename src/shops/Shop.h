@@ -77,11 +77,12 @@ public:
     void OnPick() override;
     void Describe(Fields& fields) override;
 
-    // Trade (ShopTrade.cpp). Supply answers the units that did not fit.
+    // Trade (ShopTrade.cpp). Supply answers the units that did not fit in the Room left.
     int CheckShopState(AiType type);
     bool SupplyCarInside() const { return m_SupplyCarInside; }
     void SetSupplyCarInside(bool inside) { m_SupplyCarInside = inside; }
     int Supply(int count);
+    int Room() const;
     void Income(const Decimal& value);
     void CheckGoodsStock();
     void UpdateEarning();

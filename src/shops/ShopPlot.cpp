@@ -102,7 +102,8 @@ void Shop::OpenNextLand()
 
 void Shop::UnlockShop()
 {
-    if (!Hub().SpendGold(m_ShopProperty->price))
+    // A shop is built once, and paid for once.
+    if (State() == LandState::Open || !Hub().SpendGold(m_ShopProperty->price))
         return;
     m_ShopData->m_LandState = LandState::Open;
     PlayBuildEffect(true);

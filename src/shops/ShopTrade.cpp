@@ -34,11 +34,15 @@ int Shop::CheckShopState(AiType type)
 
 int Shop::Supply(int count)
 {
-    // A shop that has lost its manager may hold more than it has room for, and keeps it.
-    const int room = std::max(0, m_StorageData->m_Storage - m_ShopData->m_Inventory);
-    const int taken = std::min(count, room);
+    const int taken = std::min(count, Room());
     m_ShopData->m_Inventory += taken;
     return count - taken;
+}
+
+int Shop::Room() const
+{
+    // A shop that has lost its manager may hold more than it has room for, and keeps it.
+    return std::max(0, m_StorageData->m_Storage - m_ShopData->m_Inventory);
 }
 
 void Shop::Income(const Decimal& value)

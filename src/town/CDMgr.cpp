@@ -27,6 +27,22 @@ int OffTimesCDNum(int secondsAway, int interval)
     return secondsAway > interval ? secondsAway / std::max(interval, 1) : 0;
 }
 
+// The documents that fell due while the game was closed, where the refill timer had `left` seconds to go. It ran out
+// meanwhile as often as they did, so it is left with what remains of the period under way and brings none of them
+// again.
+int DocumentsDueAway(float left, int secondsAway)
+{
+    const int period = std::max(Documents::Terms().CD, 1);
+    const Found<CDItme> refill = CDMgr::GetTimesCD(TimerName::kDocumentRefill);
+    if (!refill || !refill->m_OffTimesCD)
+        return OffTimesCDNum(secondsAway, period);
+    const int overdue = secondsAway - ToInt(std::max(left, 0.0f));
+    if (overdue < 0)
+        return 0;
+    refill->m_CD = static_cast<float>(period - overdue % period);
+    return 1 + overdue / period;
+}
+
 void FinishResearch(int scienceId)
 {
     ScienceData& item = Player().Sciences.At(scienceId);
@@ -93,6 +109,7 @@ void CDMgr::Init()
 {
     PlayerData& player = Player();
     const int secondsAway = TimeHelp::SecondsSince(player.PlayerLostFocusTime, GameTimeStamp());
+    const float refillLeft = GetCDNum(TimerName::kDocumentRefill);
     OffTimesCD(player.GameCd, secondsAway);
     OffTimesCD(player.AllCD, secondsAway);
     for (const int id : player.AllCD.Keys())
@@ -104,7 +121,7 @@ void CDMgr::Init()
 
     IsCdControl();
     if (CurrentTown().taskRandomState.isState)
-        Documents::Add(OffTimesCDNum(secondsAway, Documents::Terms().CD));
+        Documents::Add(DocumentsDueAway(refillLeft, secondsAway));
     m_Inited = true;
 }
 

@@ -59,7 +59,7 @@ public:
     bool ShopPanelShowing = false;
     bool IAPGiftPanelShowing = false;
     bool TutorialStepSkip = false;
-    bool dialogOn = false;
+    bool dialogOn = false; // A gift offer's dialog is on its way.
 
     // Setting up, in this order (DataMgr.cpp).
     void AdsInit();
@@ -105,7 +105,8 @@ public:
     // Managers work for nothing.
     static BigInt GetSumNpsSalary() { return 0; }
 
-    // Managers (DataMgrStaff.cpp). SetManager keeps a shop and its manager paired; `cancel` parts them.
+    // Managers (DataMgrStaff.cpp). SetManager keeps a shop and its manager paired; `cancel`, or a shop of -1, parts a
+    // manager from the shop that it runs, if any.
     static void SetManager(int shopId, int managerId, bool cancel);
 
     // The slots of the company activity that is being staffed (DataMgrStaff.cpp). A search answers a slot, or -1.

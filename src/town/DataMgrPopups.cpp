@@ -62,6 +62,13 @@ Routine DataMgr::OnDialogWaitForTutorialEnd()
     if (std::exchange(dialogOn, true))
         co_return;
     const Ref<DataMgr> hub = this;
+    // The flag stays up while the request lives: here until it is made, then in each copy of it, waiting in line or on
+    // the dialog. It drops when the last is gone, whether the dialog has been read, dropped, replaced in line or never
+    // asked for.
+    std::shared_ptr<void> request(nullptr, [hub](void*) {
+        if (hub)
+            hub->dialogOn = false;
+    });
     while (hub && IsScreenBusy())
         co_await EndOfFrame();
     const TableRow<IAPGift_Property> gift = IAPGift_Data::GetIAPGift_DataByID(Player().IAPGiftLevel);
@@ -70,8 +77,7 @@ Routine DataMgr::OnDialogWaitForTutorialEnd()
 
     const std::string name = LanguageMgr::GetTranstion(Direct_Data::GetDirect_DataByID(gift->managers)->directName);
     const DialogInfo line(gift->dialog, gift->managers, {name, ToText(gift->displayTime / 3600)});
-    const Action openGift = Guarded([this] {
-        dialogOn = false;
+    const Action openGift = Guarded([request = std::move(request)] {
         UIMgr::ShowPanel<Panel_IAPGift>();
         Player().IapGiftTriggerDictionary.GetOrAdd(Player().IAPGiftLevel) = true;
     });

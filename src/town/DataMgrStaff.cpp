@@ -23,16 +23,16 @@ int StarsOf(int managerId)
 void DataMgr::SetManager(int shopId, int managerId, bool cancel)
 {
     ManagerData& manager = *GetManagerData(managerId);
-    if (!manager.RunsShop() && (shopId == kNoId || cancel))
-        return;
-
-    ShopData& shop = *GetShopdata(shopId);
-    if (manager.m_CurrentShop == shopId && cancel) {
-        manager.m_CurrentShop = kNoId;
-        shop.m_CurrentManager = kNoId;
+    // Parting a manager from a shop, or sending it to none, only ever takes it off the shop that it runs.
+    if (cancel || shopId == kNoId) {
+        if (const int runs = manager.m_CurrentShop; runs != kNoId && (runs == shopId || shopId == kNoId)) {
+            manager.m_CurrentShop = kNoId;
+            GetShopdata(runs)->m_CurrentManager = kNoId;
+        }
         return;
     }
 
+    ShopData& shop = *GetShopdata(shopId);
     if (manager.RunsShop() && manager.m_CurrentShop != shopId)
         GetShopdata(manager.m_CurrentShop)->m_CurrentManager = kNoId;
     if (const int displaced = shop.m_CurrentManager; displaced != kNoId && displaced != managerId)

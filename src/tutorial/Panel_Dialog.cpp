@@ -62,7 +62,9 @@ void Panel_Dialog::OnShow()
 
 void Panel_Dialog::OnHide()
 {
+    // What the box was to do afterwards goes with it, in the record that it was shown with too.
     ConfirmAction = nullptr;
+    mPanelData.m_Action = nullptr;
 }
 
 void Panel_Dialog::Init(Dialog dialog, bool guide, Action action, bool bySide, int typePos)

@@ -57,6 +57,27 @@ TEST_F(AssetMgrTest, ClosesOnlyIdleBundlesThatWereFirstOpenedForOneAsset)
     EXPECT_TRUE(kept.expired());
 }
 
+TEST_F(AssetMgrTest, ABundleUsedAsASweepRunsIsKeptForTheWholeIdleTime)
+{
+    // Steps of a third of a second, whose sum runs a little ahead of ten seconds in thirty.
+    const auto runSteps = [](int count) {
+        for (int step = 0; step < count; ++step)
+            World::Step(1.0f / 3);
+    };
+    content.AddSprites("probe", {"a"});
+    content.AddSprites("used", {"a"});
+    assets.LoadAsset<Sprite>("probe", "a");
+    while (assets.IsOpen("probe"))
+        runSteps(1);
+
+    // A sweep has run in this frame; the next two come five and ten seconds later.
+    assets.LoadAsset<Sprite>("used", "a");
+    runSteps(30);
+    EXPECT_TRUE(assets.IsOpen("used"));
+    runSteps(15);
+    EXPECT_FALSE(assets.IsOpen("used"));
+}
+
 TEST_F(AssetMgrTest, AFailedAsynchronousLoadCanBeTriedAgain)
 {
     EXPECT_EQ(FramesToLoad("late", "a"), std::nullopt);

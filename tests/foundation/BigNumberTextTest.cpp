@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Pelcro {
 namespace {
 
@@ -45,6 +47,17 @@ TEST(BigNumberText, FractionsAreRoundedFirst)
     EXPECT_EQ(GetLongString(Decimal(2.5)), "3");
     EXPECT_EQ(GetLongString(-0.4), "0");
     EXPECT_EQ(GetLongString(1e20f), "100,000aa");
+}
+
+TEST(BigNumberText, WhatIsNotANumberWritesAsZero)
+{
+    for (const bool grouped : {true, false}) {
+        UseStyle(grouped, false);
+        for (const double number : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            EXPECT_EQ(GetLongString(number), "0") << number;
+            EXPECT_EQ(GetLongString(static_cast<float>(number)), "0") << number;
+        }
+    }
 }
 
 } // namespace

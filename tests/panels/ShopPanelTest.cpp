@@ -5,8 +5,10 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/shop/Panel_Shop.h"
+#include "panels/shop/Panel_Supply.h"
 #include "panels/shop/goods/Panel_GoodsConfirm.h"
 #include "panels/shop/sections/Product.h"
 #include "panels/town/Panel_Plant.h"
@@ -163,6 +165,38 @@ TEST_F(ShopPanelTest, TooFewDiamondsBuyNoStockAndBringUpTheStoreOnceItIsOpen)
     FindObject("Panel_Supply/Confirm_Btn").Get<Button>()->Clicked.Emit();
     EXPECT_TRUE(UIMgr::UIOpened<Panel_DiamondConfirm>());
     EXPECT_EQ(Bakery().m_Inventory, 0);
+}
+
+TEST_F(ShopPanelTest, NothingIsTakenForARestockThatDoesNotFitAndThePopupShowsWhatDid)
+{
+    OpenBakery(0, [] { Player().Diamond = 2 * Constants().supplyDiamondCost; });
+    const int price = Constants().supplyDiamondCost;
+    const int room = Hub().GetShopById(0)->m_StorageData->m_Storage;
+    const std::string perk = TimerName::AdFreePerk(Perk::kRestockShop);
+    Bakery().m_Inventory = room;
+    game->Tap("Supply_Btn");
+    game->Step();
+    game->Tap("Panel_Supply/Confirm_Btn");
+    EXPECT_EQ(Player().Diamond, 2 * price);
+    EXPECT_EQ(LabelText("Panel_Supply/Dialog_Text"), LanguageMgr::GetTranstion("30#7"));
+
+    Player().AdsFree = true;
+    CDMgr::OnTimesCDZero(perk);
+    game->Step();
+    game->Tap("Panel_Supply/AdsFreeWatchVideo_Btn");
+    EXPECT_FALSE(CDMgr::IsRunning(perk));
+    EXPECT_TRUE(UIMgr::UIOpened<Panel_Supply>());
+
+    // A little room is filled, and the popup says how little.
+    Player().AdsFree = false;
+    Bakery().m_Inventory = room - 2;
+    game->Step();
+    EXPECT_EQ(LabelText("Panel_Supply/Dialog_Text"), LanguageMgr::GetTranstion("30#2"));
+    game->Tap("Panel_Supply/Confirm_Btn");
+    EXPECT_EQ(Bakery().m_Inventory, room);
+    EXPECT_EQ(Player().Diamond, price);
+    game->Wait(0.5);
+    EXPECT_EQ(LabelText("IsAwardShow/Num_Text"), "+2");
 }
 
 TEST_F(ShopPanelTest, AQuestsHandPointsAtItsButtonUntilThePanelCloses)

@@ -203,6 +203,10 @@ TEST_F(ShopTest, SmilesReadyAPlotAndOpenTheNext)
     plot.UnlockShop();
     EXPECT_TRUE(plot.IsOpen());
     EXPECT_EQ(CurrentTown().Gold, 0);
+
+    CurrentTown().Gold = plot.m_ShopProperty->price;
+    plot.UnlockShop();
+    EXPECT_EQ(CurrentTown().Gold, plot.m_ShopProperty->price) << "an open shop is paid for again";
 }
 
 TEST_F(ShopTest, TheBuildingGrowsWithItsCapacity)

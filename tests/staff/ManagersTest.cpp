@@ -54,6 +54,24 @@ TEST_F(Managers, ShopsAndManagersStayPaired)
     EXPECT_EQ(Player().ManagerInTimes, 3);
 }
 
+TEST_F(Managers, PartingOrSendingNowhereTakesAManagerOffOnlyItsOwnShop)
+{
+    const ManagerData& far = Employ(3, kFarShop);
+    const ManagerData& near = Employ(5, 0);
+    const int assignments = Player().ManagerInTimes;
+
+    DataMgr::SetManager(0, 3, true);
+    EXPECT_EQ(far.m_CurrentShop, kFarShop);
+    EXPECT_EQ(ManagerOf(0), 5);
+
+    DataMgr::SetManager(kNoId, 3, false);
+    DataMgr::SetManager(kNoId, 5, true);
+    EXPECT_FALSE(far.RunsShop() || near.RunsShop());
+    EXPECT_EQ(ManagerOf(kFarShop), kNoId);
+    EXPECT_EQ(ManagerOf(0), kNoId);
+    EXPECT_EQ(Player().ManagerInTimes, assignments);
+}
+
 TEST_F(Managers, ActivitySlotsAskForStarsAndUnclaimedRewardsOutliveTheDay)
 {
     Employ(0).m_IsStudyNum = 2;

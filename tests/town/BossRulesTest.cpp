@@ -1,8 +1,10 @@
 #include "town/rules/BossRules.h"
 
+#include "data/save/SaveRepair.h"
 #include "data/save/TimerName.h"
 #include "shops/customers/AIHitpoint.h"
 #include "shops/customers/CustomersFixture.h"
+#include "tasks/events/Panel_BossDialog.h"
 #include "town/CDMgr.h"
 
 namespace Pelcro {
@@ -57,9 +59,11 @@ TEST_F(BossRules, TheFavourableRateChoosesTheBossOnceTheTimerAllows)
 TEST_F(BossRules, ASavedBossGoesOnFromTheIndexOfItsShopAndIsUncountedWhenItGoes)
 {
     const int others = Spawner().m_AiNumTotel, shopId = ShopAt(2).m_ShopId;
-    for (const auto& [saved, index] : {std::pair(Boss(0, 50, shopId, false, 0, 0), 2),
-                                       {Boss(0, 50, shopId, true, 0, 0), 3},
-                                       {Boss(0, 50, 0, false, 0, 0), 0}}) {
+    // The last was saved by the arrival dialog of an earlier version, before the boss reached its first shop.
+    for (const auto& [saved, index] : {std::pair(Boss(0, 50, shopId, false, 0, 0), 1),
+                                       {Boss(0, 50, shopId, true, 0, 0), 2},
+                                       {Boss(0, 50, 0, false, 0, 0), kNoId},
+                                       {Boss(0, 50, 0, true, 0, 0), kNoId}}) {
         const AI& boss = Restore(saved);
         const Ref<AIHitpoint> overlay = boss.HitPoint();
         EXPECT_EQ(boss.m_AiData.NavigationIndex, index);
@@ -106,8 +110,39 @@ TEST_F(BossRules, TheBossBuysByTheBasketAndIsSavedAsItGoes)
     EXPECT_TRUE(saved.isShopAdd);
     EXPECT_LT(saved.money, purse);
     EXPECT_FALSE(shop.Object().Find("BossVip_Obj")->IsActive());
+
+    // At the next shop it has yet to pay, and would be restored to pay there.
+    Shop& next = ShopAt(2);
+    game->WaitUntil([&] { return boss->IsServedAt(next); }, 60);
+    BossPos();
+    EXPECT_EQ(saved.shopId, next.m_ShopId);
+    EXPECT_FALSE(saved.isShopAdd);
     WaitFor(boss, CustomerState::STATE_EXIT, 200);
     EXPECT_TRUE(saved.isComplete);
+}
+
+// The first town, whose first shop has the id 0, open.
+class BossInTheFirstTown : public CustomersFixture {};
+
+TEST_F(BossInTheFirstTown, ABossRestoredBeforeItsFirstShopStartsThere)
+{
+    BootQuiet({0, 1, 2}, [] { Player().Level = CurrentMapRow().bossActiveLevel; });
+    CDMgr::AddTimesCD(TimerName::kBoss, 0, false);
+    BossAppear();
+    game->WaitUntil(UIMgr::UIOpened<Panel_BossDialog>, 5);
+    game->Wait(1);
+    game->Tap("Panel_BossDialog/Dialog_Btn");
+    ASSERT_TRUE(boss_Obj);
+    EXPECT_FALSE(RepairSave(Player())) << "the new boss's record makes no sense";
+
+    // The game closes before the boss has reached a shop.
+    boss_Obj->Destroy();
+    game->Step();
+    MapRemoved();
+    BossAppear();
+    ASSERT_TRUE(boss_Obj);
+    const Ref<AI> boss = boss_Obj->Get<AI>();
+    game->WaitUntil([&] { return boss->IsServedAt(ShopAt(0)); }, 60);
 }
 
 } // namespace

@@ -128,5 +128,30 @@ TEST_F(Timers, AClockThatWentBackGivesNoTimeAwayAndWhatWasStampedAheadCountsFrom
     EXPECT_EQ(CDMgr::GetCDNum("reduced"), 2000);
 }
 
+TEST_F(Timers, AColdStartBringsEachDocumentThatFellDueOnce)
+{
+    Boot();
+    TaskRandomState& office = CurrentTown().taskRandomState;
+    office.isState = true;
+    const int period = TaskShopPre_Data::GetTaskShopPre_DataByID(Player().Level)->CD;
+    CDMgr::AddTimesCD(kDocumentRefill, period, true);
+    const struct {
+        int left, away, documents, leftAfter;
+    } cases[] = {
+        {period - 1, period + 80, 1, period - 81},
+        {10, 5, 0, 5},
+        {10, 10 + 2 * period, 3, period},
+    };
+    for (const auto& [left, away, documents, leftAfter] : cases) {
+        office.num = 0;
+        CDMgr::GetTimesCD(kDocumentRefill)->m_CD = static_cast<float>(left);
+        ColdStart(away);
+        EXPECT_EQ(office.num, documents) << left << " s left, " << away << " s away";
+        EXPECT_EQ(CDMgr::GetCDNum(kDocumentRefill), leftAfter) << left << " s left, " << away << " s away";
+        Tick(2);
+        EXPECT_EQ(office.num, documents) << left << " s left, " << away << " s away, two ticks on";
+    }
+}
+
 } // namespace
 } // namespace Pelcro

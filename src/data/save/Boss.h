@@ -12,7 +12,7 @@ struct Boss {
     int id = 0; // Its kind.
     Decimal money;
     Decimal moneyMax;
-    int shopId = 0;         // The shop it is at or heading for.
+    int shopId = 0;         // The shop it is at or was last at; -1 before the first.
     bool isShopAdd = false; // It is done with that shop.
     float pos_x = 0, pos_y = 0, pos_z = 0;
     bool isComplete = false; // It has reached the exit.

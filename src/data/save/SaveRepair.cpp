@@ -163,7 +163,7 @@ void RepairTown(MapData& town, int mapId)
     KeepOnly(town.Activitys, [](int, const auto& activity) { return IsSound(activity); });
     KeepOnly(town.Boss, [](int key, const Boss& boss) {
         return key == Boss::kKey && boss.id >= 0 && boss.id < Boss_Data::BossDataArray.Count() &&
-               HasRow(ShopLevelUp_Data::ShopLevelUpDataArray, boss.shopId);
+               (boss.shopId == kNoId || HasRow(ShopLevelUp_Data::ShopLevelUpDataArray, boss.shopId));
     });
 }
 

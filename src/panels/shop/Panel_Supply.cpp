@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/LanguageMgr.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/rewards/IsAwardShow.h"
@@ -18,6 +19,8 @@ namespace Pelcro {
 namespace {
 
 constexpr int kDiamondRestocksToFill = 3;
+constexpr TextKey kHowToRestock{30, 2};
+constexpr TextKey kShelvesFull{30, 7};
 
 } // namespace
 
@@ -27,7 +30,7 @@ void Panel_Supply::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
     BIND(fields, m_Offer, Close_Btn, Confirm_Btn, WatchVideo_Btn, AdsFreeWatchVideo_Btn, BtnRoot_Obj, AdsFreeCD_Obj);
-    BIND(fields, WatchVideo_Text, AddCount_Text, Cost_Text);
+    BIND(fields, WatchVideo_Text, AddCount_Text, Cost_Text, Dialog_Text);
 }
 
 void Panel_Supply::OnInit()
@@ -55,6 +58,7 @@ void Panel_Supply::Init(const ShopData& shop, List<int> goodsId)
     AddCount_Text->SetText(Format("+{0}", supplyCount));
     if (m_Offer->State() == PerkState::Off)
         WatchVideo_Text->SetText(Format("+{0}", supplyAdsCount));
+    ShowRoom();
 }
 
 void Panel_Supply::ShowPerk(PerkState state)
@@ -68,11 +72,31 @@ void Panel_Supply::OnUpdate()
 {
     const bool isShort = Player().Diamond < Constants().supplyDiamondCost && APPStaticFunction::IAPDiamondEntrance();
     Cost_Text->SetColor(isShort ? ShopTexts::kShortRed : m_CostDefaultColor);
+
+    // Customers and supply cars change the stock while the panel is open.
+    ShowRoom();
+}
+
+void Panel_Supply::ShowRoom()
+{
+    if (const bool full = IsShopFull(); full != m_ShowsFull) {
+        m_ShowsFull = full;
+        Dialog_Text->SetText(LanguageMgr::GetTranstion(full ? kShelvesFull : kHowToRestock));
+        Confirm_Btn->SetInteractable(!full);
+    }
+}
+
+bool Panel_Supply::IsShopFull() const
+{
+    const Ref<Shop> shop = Hub().GetShopById(m_ShopId);
+    return shop && shop->Room() == 0;
 }
 
 void Panel_Supply::OnDiamondClick()
 {
     PlaySound(Sounds::kClick);
+    if (IsShopFull())
+        return;
     const int price = Constants().supplyDiamondCost;
     if (Hub().UseDiamond(price, true))
         OnSupply(false);
@@ -83,15 +107,16 @@ void Panel_Supply::OnDiamondClick()
 void Panel_Supply::OnRewardVideoClick()
 {
     PlaySound(Sounds::kClick);
-    m_Offer->Request([this] { OnSupply(true); });
+    if (!IsShopFull())
+        m_Offer->Request([this] { OnSupply(true); });
 }
 
 void Panel_Supply::OnSupply(bool ads)
 {
     if (const Ref<Shop> shop = Hub().GetShopById(m_ShopId)) {
         const int units = ads ? supplyAdsCount : supplyCount;
-        shop->Supply(units);
-        UIMgr::ShowPanel<IsAwardShow>()->MySHow_Goods(m_ShopId, m_GoodsId, units);
+        const int added = units - shop->Supply(units);
+        UIMgr::ShowPanel<IsAwardShow>()->MySHow_Goods(m_ShopId, m_GoodsId, added);
         if (ads)
             ReportLater(AnalyticsMgr::OnAdsSupplyAnalytics, m_ShopId, ++shop->GetShopData().m_AdsSupplyTimes);
         else

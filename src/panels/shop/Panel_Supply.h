@@ -25,6 +25,9 @@ private:
     void OnInit() override;
     void OnUpdate() override;
     void ShowPerk(PerkState state);
+    // Nothing is charged for a restock that nothing would fit, and the panel says why.
+    bool IsShopFull() const;
+    void ShowRoom();
 
     void OnDiamondClick();
     void OnRewardVideoClick();
@@ -33,8 +36,9 @@ private:
     Ref<VideoOffer> m_Offer;
     Ref<Button> Close_Btn, Confirm_Btn, WatchVideo_Btn, AdsFreeWatchVideo_Btn;
     Ref<SceneObject> BtnRoot_Obj, AdsFreeCD_Obj;
-    Ref<Text> WatchVideo_Text, AddCount_Text, Cost_Text;
+    Ref<Text> WatchVideo_Text, AddCount_Text, Cost_Text, Dialog_Text;
     Color m_CostDefaultColor;
+    bool m_ShowsFull = false;
 
     int m_ShopId = kNoId;
     List<int> m_GoodsId;

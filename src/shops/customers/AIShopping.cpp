@@ -115,8 +115,10 @@ void AI::Pay()
     shop.Income(paid);
     record.m_ShopEarn += paid.ToBigInt();
 
-    if (Boss* saved = CurrentTown().Boss.Find(Boss::kKey); saved && m_AiData.IsBoss())
+    if (Boss* saved = CurrentTown().Boss.Find(Boss::kKey); saved && m_AiData.IsBoss()) {
+        saved->shopId = shop.m_ShopId;
         saved->isShopAdd = true;
+    }
 }
 
 // Waiting in line.

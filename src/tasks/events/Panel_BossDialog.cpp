@@ -146,7 +146,7 @@ void Panel_BossDialog::BossInstance() const
     if (CurrentTown().Boss.Contains(Boss::kKey))
         return;
     const Vec2 start = GameMgr::GetCurrentAIMgr()->GetRandomStartPos();
-    CurrentTown().Boss.Add(Boss::kKey, bossId, hp, 0, true, start.x, start.y);
+    CurrentTown().Boss.Add(Boss::kKey, bossId, hp, kNoId, true, start.x, start.y);
     APPStaticFunction::CreateBoss(bossId, hp, start);
 }
 

@@ -55,8 +55,11 @@ void Restore(Boss& saved)
 {
     AiData& boss = CreateBoss(saved.id, saved.money, {saved.pos_x, saved.pos_y}).m_AiData;
     boss.UpdateHp();
+    // The way on is searched after the navigation index: after the shop it was done with, or just before the one it
+    // had not yet paid at. One that has been at no shop of this town starts from the first.
     const Ref<Shop> shop = Hub().GetShopById(saved.shopId);
-    boss.NavigationIndex = (shop ? shop->m_ShopIndex : 0) + (std::exchange(saved.isShopAdd, false) ? 1 : 0);
+    boss.NavigationIndex = shop ? shop->m_ShopIndex - (saved.isShopAdd ? 0 : 1) : kNoId;
+    saved.isShopAdd = false;
 }
 
 void Resume(Boss& saved)
@@ -144,8 +147,11 @@ void BossPos()
     const AI& boss = *boss_Obj->Get<AI>();
     if (bossId != kNoId)
         saved->id = bossId;
-    if (boss.m_CurrentShop)
+    // A shop other than the one it last paid at is one it has yet to pay at.
+    if (boss.m_CurrentShop && boss.m_CurrentShop->m_ShopId != saved->shopId) {
         saved->shopId = boss.m_CurrentShop->m_ShopId;
+        saved->isShopAdd = false;
+    }
     const Vec2 position = boss_Obj->WorldPosition();
     saved->pos_x = position.x;
     saved->pos_y = position.y;
