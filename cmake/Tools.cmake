@@ -24,6 +24,10 @@ add_test(NAME Saves.SurviveKills
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kills.py --playtest $<TARGET_FILE:playtest> --kills 20)
 set_tests_properties(Saves.SurviveKills PROPERTIES LABELS long)
 
+add_test(NAME Saves.SurviveTheDisplayGoingAway
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/display_lost.py --game $<TARGET_FILE:acorn-junction>
+            --playtest $<TARGET_FILE:playtest>)
+
 add_test(NAME Content.TownPreview
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/preview_town.py 0 0 town-preview.png --paths)
 
