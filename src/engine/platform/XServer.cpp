@@ -7,17 +7,17 @@
 namespace engine::XServer {
 namespace {
 
-void (*theLastWords)() = nullptr;
+void (*lastWordsOnLoss)() = nullptr;
 // Xlib's own, which says what happened and ends the program.
-XIOErrorHandler theLibrarys = nullptr;
+XIOErrorHandler xlibsOwn = nullptr;
 
 int Lost(Display* display)
 {
-    if (theLastWords)
-        theLastWords();
-    // Nothing can go on over a connection that is gone, so neither handler may return to Xlib.
-    if (theLibrarys)
-        theLibrarys(display);
+    if (lastWordsOnLoss)
+        lastWordsOnLoss();
+    // Nothing can go on over a connection that is gone, so this may not return to Xlib, and neither may its own.
+    if (xlibsOwn)
+        xlibsOwn(display);
     std::exit(EXIT_FAILURE);
 }
 
@@ -25,9 +25,9 @@ int Lost(Display* display)
 
 void OnLoss(void (*lastWords)())
 {
-    theLastWords = lastWords;
+    lastWordsOnLoss = lastWords;
     if (const XIOErrorHandler previous = XSetIOErrorHandler(Lost); previous != Lost)
-        theLibrarys = previous;
+        xlibsOwn = previous;
 }
 
 } // namespace engine::XServer
