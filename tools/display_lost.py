@@ -59,6 +59,7 @@ def main():
         before_play = save.read_bytes()
 
         server, display = start_x_server()
+        # Drawn in software, since the sanitizers see the OpenGL drivers leak, and silent, for want of a sound card.
         environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=folder, SDL_VIDEODRIVER="x11",
                            SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software")
         environment.pop("WAYLAND_DISPLAY", None)
