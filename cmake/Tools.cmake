@@ -29,6 +29,10 @@ add_test(NAME SignIn.ClockSetAhead
             --playtest $<TARGET_FILE:playtest>)
 set_tests_properties(SignIn.ClockSetAhead PROPERTIES LABELS long)
 
+add_test(NAME Saves.SurviveTheDisplayGoingAway
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/display_lost.py --game $<TARGET_FILE:acorn-junction>
+            --playtest $<TARGET_FILE:playtest>)
+
 add_test(NAME Content.TownPreview
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/preview_town.py 0 0 town-preview.png --paths)
 

@@ -1,6 +1,7 @@
 #include "ads/AnalyticsMgr.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "panels/shop/UI_ShopInfo.h"
 #include "shops/ManagerBonus.h"
 #include "shops/Shop.h"
@@ -21,7 +22,7 @@ int Shop::CheckShopState(AiType type)
         if (m_SupplyCarInside)
             return kRefuse;
         Log::Info("补货判断");
-        return 2 * m_ShopData->m_Inventory < m_StorageData->m_Storage ? kAdmit : kRefuse;
+        return 2 * int64_t{m_ShopData->m_Inventory} < m_StorageData->m_Storage ? kAdmit : kRefuse;
     }
     if (m_CustomerInside < m_CapacityData->Seats()) {
         aiNum = 0;
@@ -42,7 +43,7 @@ int Shop::Supply(int count)
 int Shop::Room() const
 {
     // A shop that has lost its manager may hold more than it has room for, and keeps it.
-    return std::max(0, m_StorageData->m_Storage - m_ShopData->m_Inventory);
+    return std::max(0, SaturatingSub(m_StorageData->m_Storage.Get(), m_ShopData->m_Inventory.Get()));
 }
 
 void Shop::Income(const Decimal& value)

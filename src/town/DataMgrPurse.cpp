@@ -1,6 +1,7 @@
 #include "town/DataMgr.h"
 
 #include "ads/AnalyticsMgr.h"
+#include "engine/core/Numbers.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Status.h"
 #include "town/rules/LevelRules.h"
@@ -44,8 +45,8 @@ bool DataMgr::UseGold(const BigInt& UseNum, bool isUseGold)
 bool DataMgr::GainDiamond(int value)
 {
     if (value < 0)
-        return IsEverythingFree() || UseDiamond(-value, true);
-    Player().Diamond += value;
+        return IsEverythingFree() || UseDiamond(SaturatingSub(0, value), true);
+    Player().Diamond = SaturatingAdd<int64_t>(Player().Diamond, value);
     if (const auto status = UIMgr::GetUI<Panel_Status>())
         status->DiamondScale();
     return true;
@@ -56,7 +57,7 @@ bool DataMgr::UseDiamond(int UseNum, bool isUseDiam)
     if (Player().Diamond < UseNum)
         return false;
     if (isUseDiam)
-        Player().Diamond -= UseNum;
+        Player().Diamond = SaturatingSub<int64_t>(Player().Diamond, UseNum);
     return true;
 }
 
@@ -94,7 +95,7 @@ void DataMgr::PlayerLevelUp()
     ++player.Level;
     const int researchPoints = PlayerLevelRow().researchPoint;
     player.Smile = std::max(0.0f, player.Smile - price);
-    CurrentTown().ResearchPoints += researchPoints;
+    CurrentTown().ResearchPoints = SaturatingAdd(CurrentTown().ResearchPoints.Get(), researchPoints);
     ReportLater(AnalyticsMgr::OnPlayerlevelAnalytics);
 }
 

@@ -68,6 +68,17 @@ protected:
     const std::filesystem::path m_Companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
 };
 
+TEST_F(Upgrade, SlotsThatHoldTooMuchTogetherFillTheInventoryToTheTop)
+{
+    early::PlayerData save;
+    for (auto& [slot, goods] : save.MapDatas.At(0).Shops.At(0).m_Goods)
+        goods.m_Count = std::numeric_limits<int>::max();
+    ASSERT_TRUE(SerializHelp::SerializeFile(FilePath_PlayerData::PlayerDataFilePath(), save));
+    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"", "1.1.3", {}}));
+    PlayerDataMgr::InitPlayerData();
+    EXPECT_EQ(CurrentTown().Shops.At(0).m_Inventory, std::numeric_limits<int>::max());
+}
+
 TEST_F(Upgrade, AnEarlySaveIsUpgradedOnceAndKeepsItsTimeAway)
 {
     ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"", "1.1.3", {}}));

@@ -68,6 +68,17 @@ TEST_F(ShopTest, TakesOneCarAtATimeBelowHalfStock)
     EXPECT_EQ(shop.CheckShopState(AiType::SupplyCar), Shop::kRefuse);
 }
 
+TEST_F(ShopTest, TheFullestStockRefusesACarAndTheEmptiestTakesAllOfIt)
+{
+    Boot([] { OpenShops(0, 1); });
+    Shop& shop = ShopAt(0);
+    shop.GetShopData().m_Inventory = std::numeric_limits<int>::max();
+    EXPECT_EQ(shop.CheckShopState(AiType::SupplyCar), Shop::kRefuse);
+    EXPECT_EQ(shop.Supply(5), 5);
+    shop.GetShopData().m_Inventory = std::numeric_limits<int>::min();
+    EXPECT_EQ(shop.Supply(5), 0);
+}
+
 TEST_F(ShopTest, ARestockFillsTheStorageAndNeverLowersTheStock)
 {
     Boot([] { OpenShops(0, 2); });

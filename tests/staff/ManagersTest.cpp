@@ -190,6 +190,17 @@ TEST_F(Managers, TrainingChargesWhatItShowsAndOnlyForOwnManagers)
     EXPECT_EQ(Hub().GetTaskDayNumId(DailyCounter::kManagerTrained), 2);
 }
 
+TEST_F(Managers, TrainingStopsAnAttributeAtItsLimit)
+{
+    ManagerData& manager = Employ(20);
+    for (Observable<int>* attribute :
+         {&manager.cur_GoldBonus, &manager.curOnline, &manager.cur_Crit, &manager.curOffline})
+        *attribute = std::numeric_limits<int>::max();
+    ASSERT_TRUE(TrainManager(manager));
+    for (const int attribute : {manager.GetGoldBonus(), manager.GetOnline(), manager.GetCrit(), manager.GetOffline()})
+        EXPECT_GT(attribute, 0);
+}
+
 TEST_F(Managers, EveryManagerCanBeSentToRestAndACardFollowsOnlyItsOwn)
 {
     for (const int id : {0, 1}) {

@@ -65,6 +65,20 @@ TEST_F(DocumentOffice, AGoldCostBeyond32BitsIsPaidInFullAndAFractionOfADiamondIs
     EXPECT_EQ(Office().num, 1);
 }
 
+TEST_F(DocumentOffice, ResearchPointsStopAtTheirLimitBothWays)
+{
+    TaskRandomData task;
+    task.awardTyepIn = 1;
+    task.AwardTyepNum.Add(eToolType::science, "1");
+    CurrentTown().ResearchPoints = std::numeric_limits<int>::max();
+    Documents::GiveRewards(task);
+    EXPECT_EQ(CurrentTown().ResearchPoints, std::numeric_limits<int>::max());
+
+    // A cost below zero, as a damaged save may hold, pays out instead.
+    EXPECT_TRUE(Documents::Pay(eToolType::science, -1));
+    EXPECT_EQ(CurrentTown().ResearchPoints, std::numeric_limits<int>::max());
+}
+
 TEST_F(DocumentOffice, AcceptingNeedsTheCostAndADocumentAtTheTap)
 {
     for (const auto& [points, documents] : {std::pair{9, 1}, {10, 0}}) {

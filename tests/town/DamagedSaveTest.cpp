@@ -3,6 +3,8 @@
 #include "data/save/SaveRepair.h"
 #include "data/save/TimerName.h"
 #include "data/tables/JsonDataLoaderMgr.h"
+#include "data/tables/ShopTables.h"
+#include "data/tables/StaffTables.h"
 #include "engine/serial/Nrbf.h"
 #include "foundation/assets/AssetMgr.h"
 #include "playtest/Game.h"
@@ -11,6 +13,8 @@
 #include "town/GameMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace Pelcro {
 namespace {
@@ -110,6 +114,68 @@ TEST(OverdueSave, PlaysWithItsOffersAgesBelowZero)
         for (const char* name : {TimerName::kRandomEvent, TimerName::kRandomEventCooldown})
             CDMgr::AddTimesCD(name, -2'000'000'000, false).m_Pause = true;
     });
+}
+
+// What a save edited by hand may hold: the largest numbers that its members take, and takings that no purse could pay.
+void MakeAbsurd()
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const BigInt beyondAnyPurse = BigInt::Pow(10, 400);
+    PlayerData& player = Player();
+    player.Diamond = std::numeric_limits<int64_t>::max();
+    for (auto& [id, manager] : player.Managers)
+        for (Observable<int>* number : {&manager.cur_GoldBonus, &manager.cur_Crit, &manager.curOnline,
+                                        &manager.curOffline, &manager.m_Durable, &manager.IsJobTime})
+            *number = kMost;
+
+    MapData& town = CurrentTown();
+    town.ResearchPoints = kMost;
+    town.EarnPerMinutes = {-beyondAnyPurse};
+    town.CurrentMinuteEarn = beyondAnyPurse;
+    for (auto& [id, shop] : town.Shops) {
+        shop.m_Inventory = kMost;
+        shop.m_EarnPerMinutes = {beyondAnyPurse};
+    }
+    // Stalls, whose takings follow the town's.
+    for (const OrnamentalType kind : {OrnamentalType::Hotdog, OrnamentalType::Icecream, OrnamentalType::Balloon})
+        town.Ornamental.Count(kind) = 1;
+}
+
+TEST(AbsurdSave, IsBroughtWithinWhatTheTablesAllow)
+{
+    MakeVeteran();
+    MakeAbsurd();
+    EXPECT_TRUE(RepairSave(Player()));
+
+    const ManagerData& manager = *GetManagerData(1);
+    const Direct_Property& row = manager.Row();
+    const auto fullyTrained = [](int base, const List<int>& gains) {
+        return std::accumulate(gains.begin(), gains.begin() + kMaxStars, base);
+    };
+    EXPECT_LE(manager.cur_GoldBonus, fullyTrained(row.goldBonus, row.goldAdd));
+    EXPECT_LE(manager.cur_Crit, fullyTrained(row.crit, row.critAdd));
+    EXPECT_LE(manager.curOnline, fullyTrained(row.online, row.onlineAdd));
+    EXPECT_LE(manager.curOffline, fullyTrained(row.offline, row.offlineAdd));
+    EXPECT_LE(manager.m_Durable, row.durable);
+    EXPECT_LE(manager.IsJobTime, row.IsJobTime);
+
+    const MapData& town = CurrentTown();
+    EXPECT_EQ(town.GetEarnPerMinute(), 0);
+    float mostAManagerAdds = 0;
+    for (const Direct_Property& someone : Direct_Data::DirectDataArray)
+        mostAManagerAdds = std::max(mostAManagerAdds, *std::ranges::max_element(someone.AddShopStorageCap));
+    for (const auto& [id, shop] : town.Shops) {
+        const int fullest = StorageAt(id, ShopLevelUp_Data::GetShopLevelUp_DataByID(id)->storageMax);
+        EXPECT_LE(shop.m_Inventory, fullest + mostAManagerAdds) << "shop " << id;
+        // Stalls and offline earnings scale a minute's takings, and customers pay in decimals.
+        EXPECT_NO_THROW(Decimal(shop.GetEarnPerMinute() * 1000)) << "shop " << id;
+    }
+    EXPECT_NO_THROW(Decimal(town.CurrentMinuteEarn * 1000));
+}
+
+TEST(AbsurdSave, Plays)
+{
+    PlayAfter(MakeAbsurd);
 }
 
 TEST(EmptySave, PlaysWithEveryMemberMissing)

@@ -38,6 +38,22 @@ TEST_F(TheHub, ARefusedPaymentChangesNothing)
     EXPECT_EQ(town.TotalAssets, 8);
 }
 
+TEST_F(TheHub, DiamondsAndResearchPointsStopAtTheirLimits)
+{
+    Boot();
+    constexpr int64_t kMostDiamonds = std::numeric_limits<int64_t>::max();
+    Player().Diamond = kMostDiamonds;
+    EXPECT_TRUE(Hub().GainDiamond(std::numeric_limits<int>::max()));
+    EXPECT_TRUE(Hub().UseDiamond(-1, true));
+    EXPECT_EQ(Player().Diamond, kMostDiamonds);
+    Player().Diamond = 0;
+    EXPECT_FALSE(Hub().GainDiamond(std::numeric_limits<int>::min()));
+
+    CurrentTown().ResearchPoints = std::numeric_limits<int>::max();
+    Hub().PlayerLevelUp();
+    EXPECT_EQ(CurrentTown().ResearchPoints, std::numeric_limits<int>::max());
+}
+
 TEST_F(TheHub, ExperiencePaysForSeveralLevelsButNotBeyondTheTownsLast)
 {
     Boot();

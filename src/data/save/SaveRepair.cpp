@@ -3,8 +3,10 @@
 #include "data/save/PlayerData.h"
 #include "data/save/TimerName.h"
 #include "data/tables/TableList.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/serial/Nrbf.h"
+#include "foundation/Scaling.h"
 
 #include <cmath>
 
@@ -92,7 +94,54 @@ void ZeroNonFinite(void* value, const serial::Type& type)
     }
 }
 
+// Takings that no customers could have paid are forgotten, so that what the town takes next is not lost. Without the
+// tables that bound them, only those below 0 are.
+void ForgetImpossible(BigInt& takings, const std::optional<BigInt>& highest)
+{
+    if (takings < 0 || takings > highest.value_or(takings))
+        takings = 0;
+}
+
+void ForgetImpossible(MinuteEarnings& minutes, const std::optional<BigInt>& highest)
+{
+    for (BigInt& minute : minutes)
+        ForgetImpossible(minute, highest);
+}
+
 // Towns.
+
+// The most that a shop can hold: its largest store, with the manager who adds the most to it.
+int TopStorage(int shopId, const ShopLevelUp_Property& row)
+{
+    const int levels = Shop_Storage_Data::Shop_StorageDataArray.Count();
+    if (levels == 0)
+        return std::numeric_limits<int>::max();
+    int store = 0;
+    for (int level = 0; level <= std::min(row.storageMax, levels - 1); ++level)
+        store = std::max(store, StorageAt(shopId, level));
+    float added = 0;
+    for (const Direct_Property& manager : Direct_Data::DirectDataArray)
+        for (const float gain : manager.AddShopStorageCap)
+            added = std::max(added, gain);
+    return SaturatingAdd(store, ToInt(added));
+}
+
+// More than a minute could ever take: every customer that the town holds emptying the fullest purse every second.
+std::optional<BigInt> TopTakings()
+{
+    if (CustomerRank_Data::CustomerRankDataArray.empty() || Level_Data::LevelDataArray.empty())
+        return {};
+    float coefficient = 0;
+    for (const CustomerRank_Property& rank : CustomerRank_Data::CustomerRankDataArray)
+        coefficient = std::max(coefficient, rank.coefficient);
+    for (const Boss_Property& boss : Boss_Data::BossDataArray)
+        coefficient = std::max(coefficient, boss.coefficient);
+    int64_t purse = 0;
+    for (const Level_Property& level : Level_Data::LevelDataArray)
+        purse = std::max(purse, level.personBlood);
+    constexpr int kSecondsPerMinute = 60;
+    return BigMultiply(BigInt(purse) * Constants().customerCountLimit * kSecondsPerMinute, coefficient);
+}
 
 void RepairShop(ShopData& shop, const ShopData& model)
 {
@@ -103,8 +152,11 @@ void RepairShop(ShopData& shop, const ShopData& model)
     Clamp(shop.m_Capacity, 0, row.capacityMax);
     Clamp(shop.m_Storage, 0, row.storageMax);
     Clamp(shop.m_ViewLevel, 0, row.image.Count() - 1);
-    Clamp(shop.m_Inventory, 0);
+    Clamp(shop.m_Inventory, 0, TopStorage(shopId, row));
     ForgetUnknown(shop.m_CurrentManager, Direct_Data::DirectDataArray);
+    const std::optional<BigInt> takings = TopTakings();
+    ForgetImpossible(shop.m_EarnPerMinutes, takings);
+    ForgetImpossible(shop.m_CurrentMinuteEarn, takings);
 
     MatchKeys(shop.m_Goods, model.m_Goods);
     for (auto& [slot, goods] : shop.m_Goods) {
@@ -151,6 +203,10 @@ void RepairTown(MapData& town, int mapId)
     ClampToTable(town.TrainLevel, Train_Data::TrainDataArray);
     for (Observable<double>* wait : {&town.timeDiamond, &town.DiamondCoolDown})
         Clamp<double>(*wait, -kLongestWait, kLongestWait);
+    Clamp(town.ResearchPoints, 0);
+    const std::optional<BigInt> takings = TopTakings();
+    ForgetImpossible(town.EarnPerMinutes, takings);
+    ForgetImpossible(town.CurrentMinuteEarn, takings);
 
     MatchKeys(town.Shops, model.Shops);
     for (auto& [shopId, shop] : town.Shops)
@@ -186,6 +242,34 @@ void RepairProgress(PlayerData& player)
     for (Observable<int>* position : {&player.TutorialStepValue, &player.IAPGiftLevel, &player.EvaluateTimes,
                                       &player.LoginReward, &player.LoginRewardTotalCount})
         Clamp(*position, 0);
+    Clamp<int64_t>(player.Diamond, 0);
+}
+
+// A percent attribute of a manager lies between its table's value and that with the gains of the stars that it has,
+// unless it has yet to be read from the table. Each star's gain counts one way only, since the tables may have changed
+// since it was trained.
+void ClampAttribute(Observable<int>& attribute, int stars, int base, const List<int>& gains)
+{
+    int lowest = base, highest = base;
+    for (int star = 0; star < std::min(stars, gains.Count()); ++star) {
+        lowest = SaturatingAdd(lowest, std::min(0, gains[star]));
+        highest = SaturatingAdd(highest, std::max(0, gains[star]));
+    }
+    Clamp(attribute, std::min(lowest, ManagerData::kFromTable), highest);
+}
+
+void RepairManager(ManagerData& manager)
+{
+    const Direct_Property& row = manager.Row();
+    Clamp(manager.m_IsStudyNum, 0, kMaxStars);
+    const int stars = std::max<int>(manager.m_IsStudyNum, row.star);
+    ClampAttribute(manager.cur_GoldBonus, stars, row.goldBonus, row.goldAdd);
+    ClampAttribute(manager.cur_Crit, stars, row.crit, row.critAdd);
+    ClampAttribute(manager.curOnline, stars, row.online, row.onlineAdd);
+    ClampAttribute(manager.curOffline, stars, row.offline, row.offlineAdd);
+    Clamp(manager.m_Durable, ManagerData::kFromTable, row.durable);
+    Clamp(manager.IsJobTime, 0, row.IsJobTime);
+    Clamp(manager.m_NpcGold, 0);
 }
 
 void RepairStaff(PlayerData& player)
@@ -195,7 +279,7 @@ void RepairStaff(PlayerData& player)
     KeepOnly(player.Managers, [&](int id, const ManagerData&) { return isManager(id); });
     for (auto& [id, manager] : player.Managers) {
         Force(manager.m_Id, id);
-        Clamp(manager.m_IsStudyNum, 0, kMaxStars);
+        RepairManager(manager);
         ForgetUnknown(manager.m_CurrentShop, ShopLevelUp_Data::ShopLevelUpDataArray);
         if (!HasRow(DirectServeCD_Data::DirectServeCDDataArray, manager.m_ServeCD))
             Force(manager.m_ServeCD, ManagerData::kFromTable);

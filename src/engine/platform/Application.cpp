@@ -83,6 +83,7 @@ Renderer& Application::OpenWindow(Window::Kind kind)
 void Application::Run(const std::function<void()>& start)
 {
     CatchStopSignals();
+    Window::SetLastWords(Close);
     Renderer& renderer = OpenWindow(Window::Kind::Player);
     Window& window = *m_Window;
     if (const SpritePtr icon = m_Icon.empty() ? nullptr : Assets::Resolve<Sprite>(m_Icon))

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bitmap.h"
 #include "engine/input/Input.h"
+#include "engine/platform/XServer.h"
 #include "engine/render/backend/RenderBackend.h"
 #include "engine/render/backend/SdlBackend.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -24,6 +27,26 @@ constexpr int kFrameAllowance = 48;
 constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 constexpr std::int64_t kNoFinger = -1;
+
+std::function<void()>& LastWords()
+{
+    static std::function<void()> lastWords;
+    return lastWords;
+}
+
+void SayLastWords()
+{
+    if (LastWords())
+        LastWords()();
+}
+
+// The system may end the program before the event is taken from the queue, so it is heard as it is sent.
+int HearTheEnd(void*, SDL_Event* event)
+{
+    if (event->type == SDL_APP_TERMINATING)
+        SayLastWords();
+    return 0;
+}
 
 bool IsSet(const char* variable)
 {
@@ -71,10 +94,14 @@ Window::Video::Video(Kind kind)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("there is no display to open the window on ({})", SDL_GetError()));
+    SDL_AddEventWatch(HearTheEnd, nullptr);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        XServer::OnLoss(SayLastWords);
 }
 
 Window::Video::~Video()
 {
+    SDL_DelEventWatch(HearTheEnd, nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -97,6 +124,11 @@ void Window::SetIcon(Bitmap icon)
     SDL_FreeSurface(surface);
 }
 
+void Window::SetLastWords(std::function<void()> lastWords)
+{
+    LastWords() = std::move(lastWords);
+}
+
 bool Window::HasDisplay()
 {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
@@ -113,7 +145,8 @@ void Window::HandleEvents(std::chrono::milliseconds patience)
 void Window::Handle(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT: m_WasClosed = true; break;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: m_WasClosed = true; break;
     case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
     case SDL_MOUSEMOTION: Input::Move(MouseToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:

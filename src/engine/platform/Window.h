@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     ~Window();
 
     static bool HasDisplay();
+    // What must be done before the program is ended from outside: when the system ends it, or when the display that it
+    // shows on goes away. Either may come in the middle of a frame.
+    static void SetLastWords(std::function<void()> lastWords);
 
     RenderBackend& Backend() { return *m_Backend; }
     void SetIcon(Bitmap icon);

@@ -2,6 +2,7 @@
 
 #include "data/Staffing.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "town/DataMgr.h"
 
 namespace Pelcro {
@@ -11,10 +12,10 @@ void GainStar(ManagerData& manager, const BigInt& price)
 {
     const Direct_Property& row = manager.Row();
     const int stars = manager.m_IsStudyNum;
-    manager.cur_GoldBonus = manager.GetGoldBonus() + row.goldAdd[stars];
-    manager.curOnline = manager.GetOnline() + row.onlineAdd[stars];
-    manager.cur_Crit = manager.GetCrit() + row.critAdd[stars];
-    manager.curOffline = manager.GetOffline() + row.offlineAdd[stars];
+    manager.cur_GoldBonus = SaturatingAdd(manager.GetGoldBonus(), row.goldAdd[stars]);
+    manager.curOnline = SaturatingAdd(manager.GetOnline(), row.onlineAdd[stars]);
+    manager.cur_Crit = SaturatingAdd(manager.GetCrit(), row.critAdd[stars]);
+    manager.curOffline = SaturatingAdd(manager.GetOffline(), row.offlineAdd[stars]);
     manager.m_NpcGold = std::min(price + manager.m_NpcGold.Get(), BigInt(std::numeric_limits<int>::max())).ToInt();
     manager.m_ServeCD = row.serveCDMinus[stars];
     manager.m_IsStudyNum = stars + 1;

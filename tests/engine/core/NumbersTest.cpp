@@ -82,6 +82,17 @@ TEST(Numbers, ConversionsSaturateAndRoundHalfToEven)
     EXPECT_EQ(RoundToInt(-3.5f), -4);
 }
 
+TEST(Numbers, SumsStopAtTheLimits)
+{
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(INT_MAX, INT_MIN), -1);
+    EXPECT_EQ(SaturatingSub(0, INT_MIN), INT_MAX);
+    EXPECT_EQ(SaturatingSub(INT_MIN, 1), INT_MIN);
+    EXPECT_EQ(SaturatingAdd<int64_t>(INT64_MAX, INT_MAX), INT64_MAX);
+    EXPECT_EQ(SaturatingSub<int64_t>(5, 7), -2);
+}
+
 TEST(DateTime, KeepsTheCalendar)
 {
     EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621'355'968'000'000'000);

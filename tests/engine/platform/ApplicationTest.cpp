@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -32,6 +33,27 @@ TEST(Application, RunsInRealTimeUntilASignalAndThenLosesTheFocusOnce)
     EXPECT_EQ(World::Frame(), 7);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     Application::Close();
+    EXPECT_EQ(log.changes, std::vector{false});
+}
+
+TEST(Application, LosesTheFocusAtOnceWhenTheSystemEndsIt)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto& log = World::Create("Log").Add<FocusLog>();
+    Application("Test").Run([&] {
+        log.EveryFrame([&] {
+            if (World::Frame() == 3) {
+                SDL_Event ending{.type = SDL_APP_TERMINATING};
+                SDL_PushEvent(&ending);
+                // The system need not wait for the next frame.
+                EXPECT_EQ(log.changes, std::vector{false});
+            }
+            if (World::Frame() == 10)
+                std::raise(SIGTERM);
+        });
+    });
+    EXPECT_EQ(World::Frame(), 3);
     EXPECT_EQ(log.changes, std::vector{false});
 }
 
