@@ -257,6 +257,9 @@ TEST_F(SaveFiles, ASaveCutShortBetweenItsTwoFilesIsNotDamaged)
 
     EXPECT_EQ(Restart(), "");
     EXPECT_EQ(CurrentTown().Gold, 2);
+    // The next save begins by removing the draft, and may be cut short too.
+    Files::DiscardDraft(m_Companion);
+    EXPECT_EQ(Restart(), "");
 }
 
 TEST_F(SaveFiles, NoSaveFileIsWrittenThroughALink)

@@ -61,18 +61,27 @@ void CopyAside(const fs::path& file, std::string_view bytes, const std::vector<s
     SaveNotices::CopiedAside(kept);
 }
 
+// The companion of a data file as it lies on the disk. Throws if the file cannot be read.
+MD5_File_Data Describe(const fs::path& dataFile)
+{
+    return {EncryptHelp::GetMD5HashFromFile(dataFile), BuildSettings::Version(), GameTimeStamp()};
+}
+
 // What the companion says of the data file. A save cut short between its two files leaves the data file's own
-// companion as a draft, written before the data file was put in place.
+// companion as a draft, written before the data file was put in place. That save is finished here, since the next
+// one starts by removing the draft.
 std::unique_ptr<MD5_File_Data> ReadCompanion(std::string_view digest)
 {
     const fs::path file = FilePath_PlayerData::PlayerData_MD5_FilePath();
     auto companion = SerializHelp::DeserializeFileToObj<MD5_File_Data>(file);
     if (companion && companion->MD5_STR == digest)
         return companion;
-    if (auto draft = SerializHelp::DeserializeFileToObj<MD5_File_Data>(Files::DraftOf(file));
-        draft && draft->MD5_STR == digest)
-        return draft;
-    return companion;
+    auto draft = SerializHelp::DeserializeFileToObj<MD5_File_Data>(Files::DraftOf(file));
+    if (!draft || draft->MD5_STR != digest)
+        return companion;
+    if (const std::error_code error = Files::PutDraftInPlace(file))
+        Log::Report(fmt::format("The companion of the save could not be put in place: {}", error.message()));
+    return draft;
 }
 
 // The data file's draft is in place before the companion's, so that the companion never vouches for a data file
@@ -92,9 +101,7 @@ bool WriteFiles()
 
     std::string companionFault;
     try {
-        const MD5_File_Data described = {EncryptHelp::GetMD5HashFromFile(Files::DraftOf(file)),
-                                         BuildSettings::Version(), GameTimeStamp()};
-        if (!SerializHelp::SerializeDraft(companion, described, &reason))
+        if (!SerializHelp::SerializeDraft(companion, Describe(Files::DraftOf(file)), &reason))
             companionFault = fmt::format("{} could not be written: {}", companion.string(), reason);
     } catch (const std::exception& error) {
         companionFault = fmt::format("the file could not be read back: {}", error.what());
@@ -205,8 +212,7 @@ bool PlayerDataMgr::SaveData()
 
 MD5_File_Data PlayerDataMgr::CreateMD5_Data()
 {
-    return {EncryptHelp::GetMD5HashFromFile(FilePath_PlayerData::PlayerDataFilePath()), BuildSettings::Version(),
-            GameTimeStamp()};
+    return Describe(FilePath_PlayerData::PlayerDataFilePath());
 }
 
 } // namespace Pelcro

@@ -34,6 +34,9 @@ public:
     ~Window();
 
     static bool HasDisplay();
+    // Tells the player something that ends the game, in a box of the desktop's own over the game's window, and
+    // waits until it is closed. Without the player's window, as in tests, nothing is shown.
+    static void Alert(const std::string& text);
 
     RenderBackend& Backend() { return *m_Backend; }
     void SetIcon(Bitmap icon);
