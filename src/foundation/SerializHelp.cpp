@@ -14,7 +14,7 @@ int SerializHelp::GetKey()
 }
 
 bool SerializHelp::Write(const std::filesystem::path& filePath, serial::Typed root, int key, std::string* reason,
-                         Step step)
+                         Step step, std::error_code* failure)
 {
     try {
         const std::vector<uint8_t> bytes = Nrbf::Write(root);
@@ -22,6 +22,8 @@ bool SerializHelp::Write(const std::filesystem::path& filePath, serial::Typed ro
         EncryptHelp::SimpleEncypt(body, key);
         const std::error_code error =
             step == Step::Draft ? Files::WriteDraft(filePath, body) : Files::Replace(filePath, body);
+        if (error && failure)
+            *failure = error;
         if (error)
             throw std::system_error(error);
         return true;

@@ -41,12 +41,13 @@ public:
         return DeserializeFileToObjWhitByte<T>(bytes, skipped);
     }
 
-    // Writes the file as a draft beside it, for Files::PutDraftInPlace.
+    // Writes the file as a draft beside it, for Files::PutDraftInPlace. The file system's own error, if that was
+    // what failed, goes beside the reason.
     template <class T>
     [[nodiscard]] static bool SerializeDraft(const std::filesystem::path& filePath, const T& classObj,
-                                             std::string* reason = nullptr)
+                                             std::string* reason = nullptr, std::error_code* failure = nullptr)
     {
-        return Write(filePath, serial::Describe(classObj), GetKey(), reason, Step::Draft);
+        return Write(filePath, serial::Describe(classObj), GetKey(), reason, Step::Draft, failure);
     }
 
     // The same without the scrambling.
@@ -74,7 +75,7 @@ private:
     enum class Step { Draft, Whole };
 
     static bool Write(const std::filesystem::path& filePath, serial::Typed root, int key, std::string* reason,
-                      Step step = Step::Whole);
+                      Step step = Step::Whole, std::error_code* failure = nullptr);
     // Empty if the file cannot be read.
     static std::string ReadBody(const std::filesystem::path& filePath, int key);
     static bool Fill(std::string_view body, serial::Typed root, std::vector<std::string>* skipped);

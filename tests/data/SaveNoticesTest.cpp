@@ -3,6 +3,7 @@
 #include "engine/platform/Folders.h"
 #include "foundation/ui/Panel_Tips.h"
 #include "playtest/Labels.h"
+#include "support/FileSizeLimit.h"
 #include "support/TownTest.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,15 @@ TEST_F(SaveNotices, ProgressThatCannotBeSavedIsToldOnceEachTimeWithTheFolderAndW
     fs::create_directories(inTheWay);
     Save();
     EXPECT_TRUE(Told()) << "after a save that worked";
+}
+
+TEST_F(SaveNotices, AFullDiskIsToldInThePlayersOwnWords)
+{
+    const FileSizeLimit diskFull(1000);
+    Boot();
+    game->Wait(1);
+    ASSERT_TRUE(Told());
+    EXPECT_THAT(Notice(), HasSubstr("the disk is full"));
 }
 
 TEST_F(SaveNotices, ASaveSetAsideIsToldWithWhereItIsAndThenNothingMore)

@@ -90,14 +90,14 @@ bool WriteFiles()
 {
     const fs::path file = FilePath_PlayerData::PlayerDataFilePath();
     const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
-    const auto cannotSave = [&file](const std::string& reason) {
+    const auto cannotSave = [&file](const std::string& reason, std::error_code failure) {
         Log::Report(fmt::format("The game could not be saved to {}: {}", file.string(), reason));
-        SaveNotices::CannotSave(file.parent_path(), reason);
+        SaveNotices::CannotSave(file.parent_path(), reason, failure);
         return false;
     };
     std::string reason;
-    if (!SerializHelp::SerializeDraft(file, Player(), &reason))
-        return cannotSave(reason);
+    if (std::error_code failure; !SerializHelp::SerializeDraft(file, Player(), &reason, &failure))
+        return cannotSave(reason, failure);
 
     std::string companionFault;
     try {
@@ -109,7 +109,7 @@ bool WriteFiles()
 
     if (const std::error_code error = Files::PutDraftInPlace(file)) {
         Files::DiscardDraft(companion);
-        return cannotSave(error.message());
+        return cannotSave(error.message(), error);
     }
     if (companionFault.empty()) {
         if (const std::error_code error = Files::PutDraftInPlace(companion))

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace Pelcro {
 
@@ -9,8 +10,9 @@ namespace Pelcro {
 // was kept aside, and where. Notices wait until the game can show them, and then come one after another.
 class SaveNotices {
 public:
-    // A save failed. Told once until a save works again.
-    static void CannotSave(const std::filesystem::path& folder, const std::string& reason);
+    // A save failed. Told once until a save works again. The file system's error, where there is one, is told in
+    // the player's language when it is one of the usual ones.
+    static void CannotSave(const std::filesystem::path& folder, const std::string& reason, std::error_code failure);
     static void Saved();
 
     // A save that could not be read was moved there, and a new game begins.
