@@ -180,10 +180,11 @@ void PlayerDataMgr::InitPlayerData()
         return;
     }
 
-    const std::unique_ptr<MD5_File_Data> companion = ReadCompanion(Crypto::Md5Hex(bytes));
+    const std::string digest = Crypto::Md5Hex(bytes);
+    const std::unique_ptr<MD5_File_Data> companion = ReadCompanion(digest);
     const bool upgraded = Upgrade(companion.get());
     std::vector<std::string> faults;
-    if (companion && companion->MD5_STR != Crypto::Md5Hex(bytes))
+    if (companion && companion->MD5_STR != digest)
         faults.push_back("does not match its checksum");
     if (!unknown.empty())
         faults.push_back(fmt::format("holds members that the game does not know ({})", fmt::join(unknown, ", ")));

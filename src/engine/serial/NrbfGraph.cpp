@@ -14,7 +14,8 @@ using Slot = Graph::Slot;
 
 // A run of nulls is the only thing that takes less than a byte a value, so it has an allowance of its own.
 constexpr size_t kMaxRunNulls = 1 << 16;
-// Each value costs some fifty bytes in memory, whatever it took in the file. A late save holds a few thousand.
+// Each value costs some fifty bytes in memory, whatever it took in the file. A late save, of some 45 KB, cannot
+// hold more than 45,000.
 constexpr size_t kMaxValues = 1 << 18;
 // The two bits above a date's ticks tell its time zone, which we do not keep.
 constexpr int64_t kDateTicksMask = (int64_t{1} << 62) - 1;
