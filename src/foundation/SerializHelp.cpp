@@ -13,13 +13,18 @@ int SerializHelp::GetKey()
     return BuildSettings::KeyByte();
 }
 
-bool SerializHelp::Write(const std::filesystem::path& filePath, serial::Typed root, int key, std::string* reason)
+bool SerializHelp::Write(const std::filesystem::path& filePath, serial::Typed root, int key, std::string* reason,
+                         Step step, std::error_code* failure)
 {
     try {
         const std::vector<uint8_t> bytes = Nrbf::Write(root);
         std::string body(bytes.begin(), bytes.end());
         EncryptHelp::SimpleEncypt(body, key);
-        if (const std::error_code error = Files::Replace(filePath, body))
+        const std::error_code error =
+            step == Step::Draft ? Files::WriteDraft(filePath, body) : Files::Replace(filePath, body);
+        if (error && failure)
+            *failure = error;
+        if (error)
             throw std::system_error(error);
         return true;
     } catch (const std::exception& error) {
@@ -31,15 +36,20 @@ bool SerializHelp::Write(const std::filesystem::path& filePath, serial::Typed ro
 
 std::string SerializHelp::ReadBody(const std::filesystem::path& filePath, int key)
 {
-    std::string body = Files::Read(filePath).value_or("");
+    std::string body;
+    if (Files::Read(filePath, body, kMostBytes))
+        body.clear();
     EncryptHelp::SimpleEncypt(body, key);
     return body;
 }
 
-bool SerializHelp::Fill(std::string_view body, serial::Typed root)
+bool SerializHelp::Fill(std::string_view body, serial::Typed root, std::vector<std::string>* skipped)
 {
     try {
-        Nrbf::Read({reinterpret_cast<const uint8_t*>(body.data()), body.size()}, root);
+        std::vector<std::string> unknown =
+            Nrbf::Read({reinterpret_cast<const uint8_t*>(body.data()), body.size()}, root);
+        if (skipped)
+            *skipped = std::move(unknown);
         return true;
     } catch (const std::exception& error) {
         Log::Warning("cannot read a " + root.type.Name() + ": " + error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/serial/TypeOf.h"
+#include "foundation/EncryptHelp.h"
 #include "foundation/Prelude.h"
 
 #include <filesystem>
@@ -10,6 +11,9 @@ namespace Pelcro {
 // Moves records between memory and files, whose every byte is scrambled with the key. Nothing here throws.
 class SerializHelp {
 public:
+    // No record of ours takes a file of this size, and one that says it does is not read further.
+    static constexpr size_t kMostBytes = 4 << 20;
+
     static int GetKey();
 
     // The file holds its old contents or the new ones at every moment. On failure it is unchanged, the answer is
@@ -28,6 +32,24 @@ public:
         return DeserializeFileToObjWhitByte<T>(ReadBody(filePath, GetKey()));
     }
 
+    // The same from the bytes of a file, scrambled as they lie on the disk. The members that the bytes hold and the
+    // record does not know are put where the caller asks, as "Class.Member".
+    template <class T>
+    static std::unique_ptr<T> DeserializeBytesToObj(std::string bytes, std::vector<std::string>* skipped = nullptr)
+    {
+        EncryptHelp::SimpleEncypt(bytes, GetKey());
+        return DeserializeFileToObjWhitByte<T>(bytes, skipped);
+    }
+
+    // Writes the file as a draft beside it, for Files::PutDraftInPlace. The file system's own error, if that was
+    // what failed, goes beside the reason.
+    template <class T>
+    [[nodiscard]] static bool SerializeDraft(const std::filesystem::path& filePath, const T& classObj,
+                                             std::string* reason = nullptr, std::error_code* failure = nullptr)
+    {
+        return Write(filePath, serial::Describe(classObj), GetKey(), reason, Step::Draft, failure);
+    }
+
     // The same without the scrambling.
     template <class T>
     [[nodiscard]] static bool SerializeFileWhitoutEncrypt(const std::filesystem::path& filePath, const T& classObj,
@@ -41,19 +63,22 @@ public:
         return DeserializeFileToObjWhitByte<T>(ReadBody(filePath, kNoKey));
     }
     template <class T>
-    static std::unique_ptr<T> DeserializeFileToObjWhitByte(std::string_view bytes)
+    static std::unique_ptr<T> DeserializeFileToObjWhitByte(std::string_view bytes,
+                                                           std::vector<std::string>* skipped = nullptr)
     {
         auto root = std::make_unique<T>();
-        return Fill(bytes, serial::Describe(*root)) ? std::move(root) : nullptr;
+        return Fill(bytes, serial::Describe(*root), skipped) ? std::move(root) : nullptr;
     }
 
 private:
     static constexpr int kNoKey = 0;
+    enum class Step { Draft, Whole };
 
-    static bool Write(const std::filesystem::path& filePath, serial::Typed root, int key, std::string* reason);
+    static bool Write(const std::filesystem::path& filePath, serial::Typed root, int key, std::string* reason,
+                      Step step = Step::Whole, std::error_code* failure = nullptr);
     // Empty if the file cannot be read.
     static std::string ReadBody(const std::filesystem::path& filePath, int key);
-    static bool Fill(std::string_view body, serial::Typed root);
+    static bool Fill(std::string_view body, serial::Typed root, std::vector<std::string>* skipped);
 };
 
 } // namespace Pelcro

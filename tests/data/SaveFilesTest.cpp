@@ -2,6 +2,7 @@
 
 #include "data/save/SaveMgr.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/serial/TypeOf.h"
 #include "foundation/EncryptHelp.h"
@@ -208,12 +209,112 @@ TEST_F(SaveFiles, AFullyPopulatedPlayerSurvivesMemberForMember)
         ASSERT_TRUE(loaded[i] == saved[i]) << saved[i].first;
 }
 
-TEST_F(SaveFiles, TheRecordedDigestIsNotChecked)
+TEST_F(SaveFiles, ADamagedSaveThatStillReadsIsCopiedAsItWasAndPlayedOn)
 {
     SaveWithGold(77);
-    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+    // A flipped bit in a member's name, in the declaration that every town shares, with a digest that vouches for it.
+    std::string renamed = *Files::Read(m_Data);
+    EncryptHelp::SimpleEncypt(renamed, SerializHelp::GetKey());
+    renamed[renamed.find("Ornamental")] ^= 0x20;
+    EncryptHelp::SimpleEncypt(renamed, SerializHelp::GetKey());
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"does not match its checksum",
+         [this] {
+             ASSERT_TRUE(
+                 SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+         }},
+        {"does not know (MapData.ornamental)",
+         [&] {
+             Write(m_Data, renamed);
+             ASSERT_TRUE(SerializHelp::SerializeFile(
+                 m_Companion, MD5_File_Data{Crypto::Md5Hex(renamed), BuildSettings::Version(), {}}));
+         }},
+    };
+    for (const auto& [fault, damage] : damages) {
+        damage();
+        const auto bytes = Files::Read(m_Data);
+        const std::string said = Restart();
+        EXPECT_THAT(said, HasSubstr(fault));
+        EXPECT_THAT(said, HasSubstr("PlayerData.data.damaged-1"));
+        EXPECT_TRUE(Files::Read(m_Data.string() + ".damaged-1") == bytes);
+        EXPECT_EQ(CurrentTown().Gold, 77);
+        ASSERT_TRUE(PlayerDataMgr::SaveData());
+        EXPECT_EQ(Restart(), "") << "once saved again";
+        fs::remove(m_Data.string() + ".damaged-1");
+    }
+}
+
+TEST_F(SaveFiles, ASaveCutShortBetweenItsTwoFilesIsNotDamaged)
+{
+    SaveWithGold(1);
+    const auto olderCompanion = Files::Read(m_Companion);
+    SaveWithGold(2);
+    // As a kill leaves it once the data file is in place: the companion that vouches for it is still a draft.
+    const fs::path older = m_Folder.Path() / "older";
+    Write(older, *olderCompanion);
+    fs::rename(m_Companion, Files::DraftOf(m_Companion));
+    fs::rename(older, m_Companion);
+
     EXPECT_EQ(Restart(), "");
-    EXPECT_EQ(CurrentTown().Gold, 77);
+    EXPECT_EQ(CurrentTown().Gold, 2);
+    // The next save begins by removing the draft, and may be cut short too.
+    Files::DiscardDraft(m_Companion);
+    EXPECT_EQ(Restart(), "");
+}
+
+TEST_F(SaveFiles, NoSaveFileIsWrittenThroughALink)
+{
+    const fs::path elsewhere = m_Folder.Path() / "elsewhere";
+    Write(elsewhere, "keep");
+    for (const fs::path& file : {m_Data, m_Companion})
+        fs::create_symlink(elsewhere, Files::DraftOf(file));
+    SaveWithGold(5);
+    EXPECT_EQ(Files::Read(elsewhere), "keep");
+    EXPECT_EQ(Restart(), "");
+    EXPECT_EQ(CurrentTown().Gold, 5);
+}
+
+TEST_F(SaveFiles, ASaveThatCannotBeReadStopsTheStartAndIsLeftAlone)
+{
+    Write(m_Folder.Path() / "unreadable", "a save");
+    fs::permissions(m_Folder.Path() / "unreadable", fs::perms::none);
+    fs::permissions(m_Folder.Path(), fs::perms::all);
+    const std::pair<std::function<void()>, const char*> saves[] = {
+        {[this] { fs::rename(m_Folder.Path() / "unreadable", m_Data); }, "Permission denied"},
+        {[this] { ASSERT_EQ(mkfifo(m_Data.c_str(), 0666), 0); }, "not a regular file"},
+        {[this] { fs::create_symlink("/dev/zero", m_Data); }, "not a regular file"},
+        {[this] { fs::create_directory(m_Data); }, "not a regular file"},
+        {[this] { fs::create_symlink(m_Folder.Path() / "nowhere", m_Data); }, "No such file"},
+    };
+    for (const auto& [make, reason] : saves) {
+        make();
+        const auto start = [] {
+            // A start that hangs fails too.
+            alarm(20);
+            if (getuid() == 0 && seteuid(65534) != 0)
+                std::_Exit(2);
+            PlayerDataMgr::InitPlayerData();
+        };
+        EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE),
+                    testing::AllOf(HasSubstr("PlayerData.data cannot be read"), HasSubstr(reason)));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder.Path()), {}), 1) << reason;
+        fs::remove(m_Data);
+    }
+}
+
+TEST_F(SaveFiles, ASaveWithBytesPastItsEndOrTooLargeForOneIsSetAside)
+{
+    SaveWithGold(77);
+    const std::string whole = *Files::Read(m_Data);
+    Write(m_Data, whole + '\0');
+    EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-1"));
+    EXPECT_EQ(CurrentTown().Gold, Constants().defaultGold);
+
+    // A save that ends in zeros past any size a save could have.
+    Write(m_Data, whole);
+    fs::resize_file(m_Data, SerializHelp::kMostBytes + 1);
+    EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-2"));
+    EXPECT_EQ(fs::file_size(m_Data.string() + ".unreadable-2"), SerializHelp::kMostBytes + 1);
 }
 
 TEST_F(SaveFiles, AFullDiskKeepsTheLastSave)
@@ -336,8 +437,11 @@ TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
         bytes[at] = static_cast<char>(bytes[at] ^ (1 << at % 8));
         Write(m_Data, bytes);
         const std::string said = Restart();
-        const fs::path kept = m_Data.string() + (said.find("repaired") == said.npos ? ".unreadable-1" : ".damaged-1");
-        EXPECT_TRUE(Files::Read(said.empty() ? m_Data : kept) == bytes) << at;
+        // The digest tells every change, also one that reads as a sound save.
+        EXPECT_NE(said, "") << at;
+        const fs::path kept =
+            m_Data.string() + (said.find("cannot be read") != said.npos ? ".unreadable-1" : ".damaged-1");
+        EXPECT_TRUE(Files::Read(kept) == bytes) << at;
         setAside += fs::remove(kept);
     }
     EXPECT_GT(setAside, 0);

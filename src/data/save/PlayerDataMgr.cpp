@@ -3,15 +3,18 @@
 #include "data/Player.h"
 #include "data/StartUpFailure.h"
 #include "data/save/DiffGameVersion.h"
+#include "data/save/SaveNotices.h"
 #include "data/save/SaveRepair.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/EncryptHelp.h"
 #include "foundation/SerializHelp.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Pelcro {
 namespace {
@@ -35,7 +38,7 @@ fs::path SpareName(const fs::path& file, std::string_view reason)
     return {};
 }
 
-// An unreadable save may yet be rescued, so it is kept under another name.
+// A save that was read but could not be made sense of may yet be rescued, so it is kept under another name.
 void MoveAside(const fs::path& file)
 {
     const fs::path kept = SpareName(file, "unreadable");
@@ -44,43 +47,84 @@ void MoveAside(const fs::path& file)
     if (error)
         StopStartUp(fmt::format("the save {} can be neither read nor moved aside", file.string()));
     Log::Report(fmt::format("The save cannot be read. It is kept as {}, and a new game begins.", kept.string()));
+    SaveNotices::SetAside(kept);
 }
 
-// A repair is a guess, so the file that needed it is kept as it was.
-void CopyAside(const fs::path& file)
+// A repair is a guess, and a damaged save may hold more than was read, so the file is kept as it was.
+void CopyAside(const fs::path& file, std::string_view bytes, const std::vector<std::string>& faults)
 {
     const fs::path kept = SpareName(file, "damaged");
-    const std::optional<std::string> bytes = Files::Read(file);
-    if (kept.empty() || !bytes || Files::Replace(kept, *bytes))
+    if (kept.empty() || Files::Replace(kept, bytes))
         StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
-    Log::Report(fmt::format("The save was damaged and has been repaired. The original is kept as {}.", kept.string()));
+    Log::Report(fmt::format("The save {}. The original is kept as {}.", fmt::join(faults, ", and "), kept.string()));
+    SaveNotices::CopiedAside(kept);
 }
 
-// The companion comes second, so that it never vouches for a data file that was not written.
+// The companion of a data file as it lies on the disk. Throws if the file cannot be read.
+MD5_File_Data Describe(const fs::path& dataFile)
+{
+    return {EncryptHelp::GetMD5HashFromFile(dataFile), BuildSettings::Version(), GameTimeStamp()};
+}
+
+// What the companion says of the data file. A save cut short between its two files leaves the data file's own
+// companion as a draft, written before the data file was put in place. That save is finished here, since the next
+// one starts by removing the draft.
+std::unique_ptr<MD5_File_Data> ReadCompanion(std::string_view digest)
+{
+    const fs::path file = FilePath_PlayerData::PlayerData_MD5_FilePath();
+    auto companion = SerializHelp::DeserializeFileToObj<MD5_File_Data>(file);
+    if (companion && companion->MD5_STR == digest)
+        return companion;
+    auto draft = SerializHelp::DeserializeFileToObj<MD5_File_Data>(Files::DraftOf(file));
+    if (!draft || draft->MD5_STR != digest)
+        return companion;
+    if (const std::error_code error = Files::PutDraftInPlace(file))
+        Log::Report(fmt::format("The companion of the save could not be put in place: {}", error.message()));
+    return draft;
+}
+
+// The data file's draft is in place before the companion's, so that the companion never vouches for a data file
+// that was not written; and the companion's draft is written first, so that it is there if the save is cut short.
 bool WriteFiles()
 {
     const fs::path file = FilePath_PlayerData::PlayerDataFilePath();
-    std::string reason;
-    if (!SerializHelp::SerializeFile(file, Player(), &reason)) {
+    const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
+    const auto cannotSave = [&file](const std::string& reason, std::error_code failure) {
         Log::Report(fmt::format("The game could not be saved to {}: {}", file.string(), reason));
+        SaveNotices::CannotSave(file.parent_path(), reason, failure);
+        return false;
+    };
+    std::string reason;
+    if (std::error_code failure; !SerializHelp::SerializeDraft(file, Player(), &reason, &failure))
+        return cannotSave(reason, failure);
+
+    std::string companionFault;
+    try {
+        if (!SerializHelp::SerializeDraft(companion, Describe(Files::DraftOf(file)), &reason))
+            companionFault = fmt::format("{} could not be written: {}", companion.string(), reason);
+    } catch (const std::exception& error) {
+        companionFault = fmt::format("the file could not be read back: {}", error.what());
+    }
+
+    if (const std::error_code error = Files::PutDraftInPlace(file)) {
+        Files::DiscardDraft(companion);
+        return cannotSave(error.message(), error);
+    }
+    if (companionFault.empty()) {
+        if (const std::error_code error = Files::PutDraftInPlace(companion))
+            companionFault = fmt::format("{} could not be written: {}", companion.string(), error.message());
+    }
+    if (!companionFault.empty()) {
+        Log::Report("The game is saved, but " + companionFault);
         return false;
     }
-    try {
-        const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
-        if (SerializHelp::SerializeFile(companion, PlayerDataMgr::CreateMD5_Data(), &reason))
-            return true;
-        Log::Report(fmt::format("The game is saved, but {} could not be written: {}", companion.string(), reason));
-    } catch (const std::exception& error) {
-        Log::Report(fmt::format("The game is saved, but the file could not be read back: {}", error.what()));
-    }
-    return false;
+    SaveNotices::Saved();
+    return true;
 }
 
 // Brings the loaded player up to date, and answers whether the companion names another version.
-bool Upgrade()
+bool Upgrade(const MD5_File_Data* companion)
 {
-    const auto companion =
-        SerializHelp::DeserializeFileToObj<MD5_File_Data>(FilePath_PlayerData::PlayerData_MD5_FilePath());
     if (!companion) {
         Log::Error("校验MD5错误！");
         DiffGameVersion::FillMissingMembers(Player());
@@ -120,7 +164,14 @@ void PlayerDataMgr::InitPlayerData()
         return;
     }
 
-    PlayerData = SerializHelp::DeserializeFileToObj<Pelcro::PlayerData>(file);
+    // A save that cannot be read now may be read later, once the disk or the permissions are mended: nothing is
+    // moved or written over. One too large to be a save is damaged.
+    std::string bytes;
+    const std::error_code error = Files::Read(file, bytes, SerializHelp::kMostBytes);
+    if (error && error != std::errc::file_too_large)
+        StopStartUp(fmt::format("the save {} cannot be read: {}", file.string(), error.message()));
+    std::vector<std::string> unknown;
+    PlayerData = error ? nullptr : SerializHelp::DeserializeBytesToObj<Pelcro::PlayerData>(bytes, &unknown);
     if (!PlayerData) {
         Log::Error("读取玩家数据失败！创建新的玩家数据！");
         MoveAside(file);
@@ -128,10 +179,19 @@ void PlayerDataMgr::InitPlayerData()
         return;
     }
 
-    const bool upgraded = Upgrade();
+    const std::string digest = Crypto::Md5Hex(bytes);
+    const std::unique_ptr<MD5_File_Data> companion = ReadCompanion(digest);
+    const bool upgraded = Upgrade(companion.get());
+    std::vector<std::string> faults;
+    if (companion && companion->MD5_STR != digest)
+        faults.push_back("does not match its checksum");
+    if (!unknown.empty())
+        faults.push_back(fmt::format("holds members that the game does not know ({})", fmt::join(unknown, ", ")));
     const bool repaired = RepairSave(Player());
     if (repaired)
-        CopyAside(file);
+        faults.push_back("was damaged and has been repaired");
+    if (!faults.empty())
+        CopyAside(file, bytes, faults);
     // Not SaveData: the timers have yet to catch up from the time that it would stamp over.
     if (upgraded || repaired)
         WriteFiles();
@@ -152,8 +212,7 @@ bool PlayerDataMgr::SaveData()
 
 MD5_File_Data PlayerDataMgr::CreateMD5_Data()
 {
-    return {EncryptHelp::GetMD5HashFromFile(FilePath_PlayerData::PlayerDataFilePath()), BuildSettings::Version(),
-            GameTimeStamp()};
+    return Describe(FilePath_PlayerData::PlayerDataFilePath());
 }
 
 } // namespace Pelcro

@@ -13,7 +13,7 @@ struct FilePath_PlayerData {
     static std::filesystem::path PlayerData_MD5_FilePath();
 };
 
-// The companion file: which version wrote the data file, and when. Only the version is ever read.
+// The companion file: the data file's digest, which version wrote it, and when. The time is never read.
 struct MD5_File_Data {
     std::string MD5_STR;
     std::string GameVersion;
@@ -28,11 +28,13 @@ public:
     static std::unique_ptr<Pelcro::PlayerData> PlayerData;
 
     // Loads the save, upgrades it or starts a new one. It comes after the tables, the goods and the language.
-    // An unreadable save is moved aside, and one that needs repair is copied first; failing that, the game stops.
+    // A save that does not parse is moved aside, and one that is damaged or needs repair is copied first; failing
+    // that, or when the file cannot be read at all, the game stops.
     static void InitPlayerData();
     static void CreateNewData();
 
-    // Writes both files. A failure leaves the last save as it was, is told on standard error, and gives false.
+    // Writes both files. A failure leaves the last save as it was, is told on standard error and to the player, and
+    // gives false.
     static bool SaveData();
 
     // Describes the data file now on disk. Throws if that cannot be read.

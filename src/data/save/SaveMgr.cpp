@@ -1,6 +1,7 @@
 #include "data/save/SaveMgr.h"
 
 #include "data/Player.h"
+#include "data/save/SaveNotices.h"
 #include "engine/core/Log.h"
 #include "panels/rewards/Panel_Offline.h"
 #include "panels/rewards/PendingRewards.h"
@@ -24,10 +25,13 @@ void SaveMgr::SaveGameData()
     CurrentTown().LastTimeLogin = GameTimeStamp();
     Player().PlayerOfflineTime = GameTimeStamp();
     PlayerDataMgr::SaveData();
+    SaveNotices::ShowWaiting();
 }
 
 void SaveMgr::OnStart()
 {
+    // What the start found wrong with the save, now that it can be shown.
+    SaveNotices::ShowWaiting();
     Repeat(kSavePeriod, kSavePeriod, SaveGameData);
 }
 

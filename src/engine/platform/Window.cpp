@@ -28,6 +28,8 @@ constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 constexpr std::int64_t kNoFinger = -1;
 
+SDL_Window* playerWindow = nullptr;
+
 std::function<void()>& LastWords()
 {
     static std::function<void()> lastWords;
@@ -112,9 +114,21 @@ Window::Window(Kind kind, const std::string& title)
     SDL_SetWindowMinimumSize(m_Window.get(), kSmallestWidth, kSmallestHeight);
     SDL_ShowWindow(m_Window.get());
     SDL_StopTextInput();
+    if (kind == Kind::Player)
+        playerWindow = m_Window.get();
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    if (playerWindow == m_Window.get())
+        playerWindow = nullptr;
+}
+
+void Window::Alert(const std::string& text)
+{
+    if (playerWindow)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(playerWindow), text.c_str(), playerWindow);
+}
 
 void Window::SetIcon(Bitmap icon)
 {

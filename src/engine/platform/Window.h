@@ -39,6 +39,10 @@ public:
     // shows on goes away. Either may come in the middle of a frame.
     static void SetLastWords(std::function<void()> lastWords);
 
+    // Tells the player something that ends the game, in a box of the desktop's own over the game's window, and
+    // waits until it is closed. Without the player's window, as in tests, nothing is shown.
+    static void Alert(const std::string& text);
+
     RenderBackend& Backend() { return *m_Backend; }
     void SetIcon(Bitmap icon);
 

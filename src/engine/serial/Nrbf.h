@@ -22,8 +22,9 @@ public:
 std::vector<uint8_t> Write(serial::Typed root);
 
 // The bytes are not trusted: anything malformed, or of another type than the root's, throws Error and leaves the root
-// half filled. Members that the record does not know are skipped, and those that the bytes lack are cleared.
-void Read(std::span<const uint8_t> bytes, serial::Typed root);
+// half filled. Members that the record does not know are skipped, and named in the answer as "Class.Member"; those
+// that the bytes lack are cleared.
+std::vector<std::string> Read(std::span<const uint8_t> bytes, serial::Typed root);
 
 template <serial::detail::IsRecord Record>
 std::vector<uint8_t> Write(const Record& root)

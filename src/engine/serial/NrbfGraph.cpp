@@ -14,6 +14,9 @@ using Slot = Graph::Slot;
 
 // A run of nulls is the only thing that takes less than a byte a value, so it has an allowance of its own.
 constexpr size_t kMaxRunNulls = 1 << 16;
+// Each value costs some fifty bytes in memory, whatever it took in the file. A late save, of some 45 KB, cannot
+// hold more than 45,000.
+constexpr size_t kMaxValues = 1 << 18;
 // The two bits above a date's ticks tell its time zone, which we do not keep.
 constexpr int64_t kDateTicksMask = (int64_t{1} << 62) - 1;
 
@@ -26,6 +29,7 @@ public:
         ReadHeader();
         for (Tag tag = ReadTag(); tag != Tag::MessageEnd; tag = ReadTag())
             ReadObject(tag, 0);
+        Require(Remaining() == 0, "bytes after the end of the stream");
         m_Referenced.push_back(m_Graph.rootId);
         for (const int32_t id : m_Referenced)
             Require(m_Graph.objects.contains(id), "a reference leads nowhere");
@@ -55,6 +59,7 @@ private:
     int32_t ReadObject(Tag tag, int depth)
     {
         Require(depth <= kMaxDepth, "objects are nested too deeply");
+        Spend(1);
         const auto id = Get<int32_t>();
         const auto [entry, isNew] = m_Graph.objects.try_emplace(id);
         Require(isNew, "two objects have one id");
@@ -158,6 +163,7 @@ private:
     // Adds the next value, or the next run of nulls.
     void ReadSlots(std::vector<Slot>& slots, size_t limit, std::optional<Primitive> bare, int depth)
     {
+        Spend(1);
         if (bare) {
             slots.emplace_back(ReadPrimitive(*bare));
             return;
@@ -176,6 +182,8 @@ private:
     {
         Require(count <= limit - slots.size() && count <= m_RunNullsLeft, "too many nulls");
         m_RunNullsLeft -= count;
+        // The tag that brought them has paid for one.
+        Spend(count - std::min<size_t>(count, 1));
         slots.resize(slots.size() + count);
     }
 
@@ -268,7 +276,12 @@ private:
     size_t Remaining() const { return m_Bytes.size() - m_At; }
     void RequireRoomFor(size_t values) const
     {
-        Require(values <= Remaining() + m_RunNullsLeft, "an array is too long");
+        Require(values <= Remaining() + m_RunNullsLeft && values <= m_ValuesLeft, "an array is too long");
+    }
+    void Spend(size_t values)
+    {
+        Require(values <= m_ValuesLeft, "too many values");
+        m_ValuesLeft -= values;
     }
     void Require(bool condition, const char* fault) const
     {
@@ -280,6 +293,7 @@ private:
     std::span<const uint8_t> m_Bytes;
     size_t m_At = 0;
     size_t m_RunNullsLeft = kMaxRunNulls;
+    size_t m_ValuesLeft = kMaxValues;
     std::set<int32_t> m_Libraries;
     std::vector<int32_t> m_Referenced;
     Graph m_Graph;

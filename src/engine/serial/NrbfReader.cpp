@@ -2,6 +2,7 @@
 #include "engine/serial/Nrbf.h"
 #include "engine/serial/NrbfGraph.h"
 
+#include <set>
 #include <unordered_set>
 
 namespace engine::Nrbf {
@@ -33,9 +34,13 @@ public:
             FillList(TakeArray(slot), *list, target.address, depth + 1);
     }
 
+    // Members of the bytes that nothing took, as "Class.Member".
+    std::vector<std::string> Skipped() const { return {m_Skipped.begin(), m_Skipped.end()}; }
+
 private:
     void FillRecord(const Graph::Object& instance, const RecordType& type, void* record, int depth)
     {
+        NoteUnknown(instance, [&type](std::string_view name) { return type.FindField(name).has_value(); });
         const std::vector<void*> members = type.Members(record);
         for (size_t i = 0; i < members.size(); ++i) {
             const RecordType::Field& field = type.Fields()[i];
@@ -52,6 +57,7 @@ private:
 
     void FillMap(const Graph::Object& instance, const MapType& type, void* map, int depth)
     {
+        NoteUnknown(instance, [](std::string_view name) { return name == kMapKeys || name == kMapValues; });
         const std::vector<Slot>& keys = TakeArray(MemberOf(instance, kMapKeys));
         const std::vector<Slot>& values = TakeArray(MemberOf(instance, kMapValues));
         if (keys.size() != values.size())
@@ -75,6 +81,17 @@ private:
         if (const auto number = text && kind == ScalarKind::BigInt ? BigInt::TryParse(*text) : std::nullopt)
             return *number;
         FailExpecting(NameOf(kind));
+    }
+
+    // Every instance of a class shares its declaration, so one look at each is enough.
+    template <class Known>
+    void NoteUnknown(const Graph::Object& instance, Known known)
+    {
+        if (!m_Looked.insert(instance.ofClass).second)
+            return;
+        for (const std::string& name : instance.ofClass->memberNames)
+            if (!known(name))
+                m_Skipped.insert(instance.ofClass->name + "." + name);
     }
 
     // A member that the instance lacks reads as null.
@@ -120,14 +137,18 @@ private:
 
     const Graph& m_Graph;
     std::unordered_set<int32_t> m_Taken;
+    std::unordered_set<const Graph::Class*> m_Looked;
+    std::set<std::string> m_Skipped;
 };
 
 } // namespace
 
-void Read(std::span<const uint8_t> bytes, Typed root)
+std::vector<std::string> Read(std::span<const uint8_t> bytes, Typed root)
 {
     const Graph graph = Graph::Parse(bytes);
-    Filler(graph).Fill(Graph::Reference{graph.rootId}, root, 0);
+    Filler filler(graph);
+    filler.Fill(Graph::Reference{graph.rootId}, root, 0);
+    return filler.Skipped();
 }
 
 } // namespace engine::Nrbf

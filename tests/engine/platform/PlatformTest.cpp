@@ -8,6 +8,8 @@
 #include "engine/platform/UserSettings.h"
 #include "support/FileSizeLimit.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -60,6 +62,42 @@ TEST(Files, ALogStaysWithinItsLimit)
     EXPECT_LE(std::filesystem::file_size(file), 64);
     EXPECT_LE(std::filesystem::file_size(file.string() + ".old"), 64);
     EXPECT_TRUE(Files::Read(file)->ends_with("line 99\n"));
+}
+
+TEST(Files, NothingIsWrittenThroughALink)
+{
+    const auto elsewhere = Folders::Data() / "elsewhere";
+    const auto file = Folders::Data() / "save";
+    const auto log = Folders::Data() / "log";
+    ASSERT_FALSE(Files::Replace(elsewhere, "keep"));
+    for (const auto& link : {Files::DraftOf(file), log})
+        std::filesystem::create_symlink(elsewhere, link);
+
+    EXPECT_FALSE(Files::Replace(file, "new"));
+    Files::AppendLine(log, "line", 64);
+    EXPECT_EQ(Files::Read(elsewhere), "keep");
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(Files::Read(log), "line\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(log));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Files::DraftOf(file))));
+}
+
+TEST(Files, OnlyARegularFileIsReadAndNoFurtherThanItsLimit)
+{
+    const auto pipe = Folders::Data() / "pipe";
+    const auto large = Folders::Data() / "large";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_FALSE(Files::Replace(large, ""));
+    std::filesystem::resize_file(large, uintmax_t{1} << 32);
+
+    std::string bytes;
+    for (const auto& odd : {pipe, std::filesystem::path("/dev/zero"), Folders::Data()})
+        EXPECT_EQ(Files::Read(odd, bytes, 1000), Files::NotARegularFile()) << odd;
+    EXPECT_EQ(Files::Read(large, bytes, 1000), std::errc::file_too_large);
+    EXPECT_EQ(Files::Read("/proc/self/status", bytes, 10), std::errc::file_too_large) << "a file that says it is empty";
+    EXPECT_LE(bytes.size(), 11);
+    EXPECT_FALSE(Files::Read("/proc/self/status", bytes, 1 << 20));
+    EXPECT_TRUE(bytes.starts_with("Name:"));
 }
 
 TEST(InstanceLock, KeepsOutASecondGameOnlyWhileTheFirstRuns)

@@ -48,6 +48,12 @@ std::string AnotherStall(int id)
     return "\x01" + Int(id) + Int(1);
 }
 
+// An array of so many bytes, as a member that the Stall does not know may hold.
+std::string ManyBytes(int id, int count)
+{
+    return "\x0F" + Int(id) + Int(count) + "\x02" + std::string(count, '\1');
+}
+
 TEST(Nrbf, WritesTheStandardRecords)
 {
     const Stall stall{7, std::make_unique<Stall>(Stall{Observable<int>::Absent()})};
@@ -86,6 +92,12 @@ TEST(Nrbf, MissingMembersAreClearedAndUnknownOnesSkipped)
     const auto market = Nrbf::Read<Market>(Nrbf::Write(old));
     EXPECT_EQ(std::tie(market->gold, market->day, market->name), std::tuple(77, 0, ""));
     EXPECT_TRUE(market->motto.IsAbsent());
+    // The skipped ones are named, so that a reader can tell a damaged name from a record that lost nothing.
+    Stall stall;
+    Market another;
+    EXPECT_THAT(Nrbf::Read(StallStream(kSeven + kNull, "other"), serial::Describe(stall)), ElementsAre("Stall.other"));
+    EXPECT_THAT(Nrbf::Read(Nrbf::Write(old), serial::Describe(another)), ElementsAre("Market.retired"));
+    EXPECT_THAT(Nrbf::Read(Nrbf::Write(BusyMarket()), serial::Describe(another)), testing::IsEmpty());
 
     // Forms that we never write: an array of 16-bit numbers, a 2 x 2 array of nulls, and a class of the system's.
     const std::string stockAndReference = kSeven + ReferenceTo(3);
@@ -117,6 +129,14 @@ TEST(Nrbf, HostileStreamsAreRefused)
     };
     for (const auto& [fault, records] : cases)
         EXPECT_THROW(Nrbf::Read<Stall>(StallStream(records)), Nrbf::Error) << fault;
+    // Arrays under a member that is skipped are still read, and what they would cost is held to a budget.
+    const std::string unknownMember = kSeven + ReferenceTo(3) + ManyBytes(3, 150'000);
+    ASSERT_NO_THROW(Nrbf::Read<Stall>(StallStream(unknownMember, "other")));
+    EXPECT_THROW(Nrbf::Read<Stall>(StallStream(unknownMember + ManyBytes(4, 150'000), "other")), Nrbf::Error);
+    std::vector<uint8_t> trailed = StallStream(kSeven + kNull);
+    ASSERT_NO_THROW(Nrbf::Read<Stall>(trailed));
+    trailed.push_back(0);
+    EXPECT_THROW(Nrbf::Read<Stall>(trailed), Nrbf::Error) << "bytes after the end";
 
     const std::vector<uint8_t> whole = Nrbf::Write(BusyMarket());
     EXPECT_THROW(Nrbf::Read<Stall>(whole), Nrbf::Error);

@@ -1,0 +1,82 @@
+#include "data/save/SaveNotices.h"
+
+#include "foundation/LanguageMgr.h"
+#include "foundation/ui/Panel_Tips.h"
+#include "foundation/ui/UIMgr.h"
+
+#include <cerrno>
+#include <deque>
+#include <optional>
+
+namespace Pelcro {
+namespace {
+
+constexpr TextKey kCannotSaveTitle{14, 40};
+constexpr TextKey kCannotSave{14, 41};
+constexpr TextKey kKeptTitle{14, 42};
+constexpr TextKey kSetAside{14, 43};
+constexpr TextKey kCopiedAside{14, 44};
+constexpr TextKey kNoPermission{14, 45};
+constexpr TextKey kNoRoom{14, 46};
+
+struct Notice {
+    TextKey title;
+    TextKey detail;
+    std::string where;
+    std::string reason;
+    std::optional<TextKey> usualReason;
+};
+
+std::optional<TextKey> UsualReason(std::error_code failure)
+{
+    if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted ||
+        failure == std::errc::read_only_file_system)
+        return kNoPermission;
+    if (failure == std::errc::no_space_on_device || failure == std::errc::file_too_large || failure.value() == EDQUOT)
+        return kNoRoom;
+    return std::nullopt;
+}
+
+std::deque<Notice> waiting;
+bool failing = false;
+
+} // namespace
+
+void SaveNotices::CannotSave(const std::filesystem::path& folder, const std::string& reason, std::error_code failure)
+{
+    if (!std::exchange(failing, true))
+        waiting.push_back({kCannotSaveTitle, kCannotSave, folder.string(), reason, UsualReason(failure)});
+}
+
+void SaveNotices::Saved()
+{
+    failing = false;
+}
+
+void SaveNotices::SetAside(const std::filesystem::path& kept)
+{
+    waiting.push_back({kKeptTitle, kSetAside, kept.string()});
+}
+
+void SaveNotices::CopiedAside(const std::filesystem::path& kept)
+{
+    waiting.push_back({kKeptTitle, kCopiedAside, kept.string()});
+}
+
+void SaveNotices::ShowWaiting()
+{
+    if (waiting.empty() || UIMgr::UIOpened<Panel_Tips>())
+        return;
+    const Ref<Panel_Tips> panel = UIMgr::ShowPanel<Panel_Tips>();
+    if (!panel)
+        return;
+    const Notice notice = waiting.front();
+    waiting.pop_front();
+    const std::string reason = notice.usualReason ? LanguageMgr::GetTranstion(*notice.usualReason) : notice.reason;
+    const std::string detail = reason.empty() ? LanguageMgr::GetTranstion(notice.detail, notice.where)
+                                              : LanguageMgr::GetTranstion(notice.detail, notice.where, reason);
+    // The next one waits until this one has closed, a frame after the tap.
+    panel->Init(LanguageMgr::GetTranstion(notice.title), detail, [panel] { panel->Later(0, ShowWaiting); });
+}
+
+} // namespace Pelcro
