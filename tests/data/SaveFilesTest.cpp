@@ -6,6 +6,7 @@
 #include "engine/serial/TypeOf.h"
 #include "foundation/EncryptHelp.h"
 #include "foundation/SerializHelp.h"
+#include "support/Errors.h"
 #include "support/FileSizeLimit.h"
 
 #include <sys/stat.h>
@@ -288,6 +289,7 @@ TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn)
 
     for (const std::string& bytes : damaged) {
         Write(m_Data, bytes);
+        ExpectLoggedErrors(1);
         EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-"));
         EXPECT_EQ(CurrentTown().Gold, Constants().defaultGold);
     }
@@ -336,7 +338,10 @@ TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
         bytes[at] = static_cast<char>(bytes[at] ^ (1 << at % 8));
         Write(m_Data, bytes);
         const std::string said = Restart();
-        const fs::path kept = m_Data.string() + (said.find("repaired") == said.npos ? ".unreadable-1" : ".damaged-1");
+        const bool unreadable = said.find("repaired") == said.npos;
+        if (!said.empty() && unreadable)
+            ExpectLoggedErrors(1);
+        const fs::path kept = m_Data.string() + (unreadable ? ".unreadable-1" : ".damaged-1");
         EXPECT_TRUE(Files::Read(said.empty() ? m_Data : kept) == bytes) << at;
         setAside += fs::remove(kept);
     }
