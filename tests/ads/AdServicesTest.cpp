@@ -6,6 +6,7 @@
 #include "ads/services/SocialManager.h"
 #include "ads/videos/Panel_AdvVideoTips.h"
 #include "engine/platform/services/Services.h"
+#include "support/Errors.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,8 @@ TEST_F(AdServices, TheGamePlaysOnWhenEveryServiceFails)
     Services& services = Services::Get();
     services.firstAds = services.secondAds = network;
     services.firstAnalytics = services.secondAnalytics = services.thirdAnalytics = std::make_shared<BrokenAnalytics>();
+    // Each broken analytics service says that it cannot start, and one says that it cannot send.
+    ExpectLoggedErrors(4);
     BootWithShops();
 
     UIMgr::ShowPanel<Panel_AdvVideoTips>();

@@ -7,6 +7,7 @@
 #include "engine/serial/TypeOf.h"
 #include "foundation/EncryptHelp.h"
 #include "foundation/SerializHelp.h"
+#include "support/Errors.h"
 #include "support/FileSizeLimit.h"
 
 #include <sys/stat.h>
@@ -304,6 +305,7 @@ TEST_F(SaveFiles, ASaveThatCannotBeReadStopsTheStartAndIsLeftAlone)
 
 TEST_F(SaveFiles, ASaveWithBytesPastItsEndOrTooLargeForOneIsSetAside)
 {
+    ExpectLoggedErrors(2);
     SaveWithGold(77);
     const std::string whole = *Files::Read(m_Data);
     Write(m_Data, whole + '\0');
@@ -389,6 +391,7 @@ TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn)
 
     for (const std::string& bytes : damaged) {
         Write(m_Data, bytes);
+        ExpectLoggedErrors(1);
         EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-"));
         EXPECT_EQ(CurrentTown().Gold, Constants().defaultGold);
     }
@@ -439,8 +442,10 @@ TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
         const std::string said = Restart();
         // The digest tells every change, also one that reads as a sound save.
         EXPECT_NE(said, "") << at;
-        const fs::path kept =
-            m_Data.string() + (said.find("cannot be read") != said.npos ? ".unreadable-1" : ".damaged-1");
+        const bool unreadable = said.find("cannot be read") != said.npos;
+        if (unreadable)
+            ExpectLoggedErrors(1);
+        const fs::path kept = m_Data.string() + (unreadable ? ".unreadable-1" : ".damaged-1");
         EXPECT_TRUE(Files::Read(kept) == bytes) << at;
         setAside += fs::remove(kept);
     }

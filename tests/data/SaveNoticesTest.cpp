@@ -3,6 +3,7 @@
 #include "engine/platform/Folders.h"
 #include "foundation/ui/Panel_Tips.h"
 #include "playtest/Labels.h"
+#include "support/Errors.h"
 #include "support/FileSizeLimit.h"
 #include "support/TownTest.h"
 
@@ -66,6 +67,7 @@ TEST_F(SaveNotices, AFullDiskIsToldInThePlayersOwnWords)
 TEST_F(SaveNotices, ASaveSetAsideIsToldWithWhereItIsAndThenNothingMore)
 {
     ASSERT_FALSE(Files::Replace(m_Data, "not a save"));
+    ExpectLoggedErrors(1);
     Boot();
     game->Wait(1);
     ASSERT_TRUE(Told());

@@ -3,6 +3,7 @@
 #include "data/tables/JsonDataLoaderMgr.h"
 #include "data/tables/TableList.h"
 #include "foundation/assets/AssetMgr.h"
+#include "support/Errors.h"
 
 #include <fstream>
 
@@ -17,6 +18,7 @@ TEST(TableLookups, GiveTheFirstMatchAndAnswerAMissWithoutThrowing)
     Log::SetEnabled(false);
     std::vector<std::string> logged;
     const int listener = Log::AddListener([&](Log::Kind, std::string_view text) { logged.emplace_back(text); });
+    ExpectLoggedErrors(3);
     Level_Data::LevelDataArray = {{.id = 5, .exp = 1}, {.id = 0, .exp = 2}, {.id = 0, .exp = 3}};
 
     EXPECT_EQ(Level_Data::GetLevel_DataByID(0)->exp, 2);
@@ -37,6 +39,7 @@ TEST(TableLookups, ReadAShopsColumnOrZero)
     Shop_Storage_Data::Shop_StorageDataArray = {{.shop0 = 1}, {.shop0 = 2, .shop17 = 3, .shop31 = 4}};
     EXPECT_EQ(StorageAt(17, 1), 3);
     EXPECT_EQ(StorageAt(31, 1), 4);
+    ExpectLoggedErrors(1);
     EXPECT_EQ(StorageAt(32, 1), 0);
     EXPECT_EQ(StorageAt(0, 2), 0);
 }

@@ -3,6 +3,7 @@
 #include "data/save/DiffGameVersion.h"
 #include "engine/platform/BuildSettings.h"
 #include "foundation/SerializHelp.h"
+#include "support/Errors.h"
 
 // The records as an early version wrote them: no factory, no shared inventory and only two towns.
 namespace early {
@@ -96,6 +97,7 @@ TEST_F(Upgrade, AnEarlySaveIsUpgradedOnceAndKeepsItsTimeAway)
 
 TEST_F(Upgrade, WithoutItsCompanionASaveIsFilledInButNotCorrected)
 {
+    ExpectLoggedErrors(1);
     PlayerDataMgr::InitPlayerData();
     ExpectFilledIn();
     EXPECT_EQ(Player().Level, 3);

@@ -5,6 +5,7 @@
 #include "foundation/assets/ABName.h"
 #include "foundation/assets/PoolMgr.h"
 #include "foundation/assets/SpriteMgr.h"
+#include "support/Errors.h"
 #include "support/TestContent.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@ namespace Pelcro {
 namespace {
 
 struct AssetMgrTest : testing::Test {
-    AssetMgrTest() { assets.Init(AssetLoadMode::AssetBundleMode); }
+    AssetMgrTest()
+    {
+        content.AddSharedBundles();
+        assets.Init(AssetLoadMode::AssetBundleMode);
+    }
 
     // How many frames pass before the callback runs; none if it never does.
     std::optional<int> FramesToLoad(const std::string& bundle, const std::string& name)
@@ -80,6 +85,8 @@ TEST_F(AssetMgrTest, ABundleUsedAsASweepRunsIsKeptForTheWholeIdleTime)
 
 TEST_F(AssetMgrTest, AFailedAsynchronousLoadCanBeTriedAgain)
 {
+    // The missing bundle says so once when it is opened and once for each request that it drops.
+    ExpectLoggedErrors(3);
     EXPECT_EQ(FramesToLoad("late", "a"), std::nullopt);
     content.AddSprites("late", {"a"});
     EXPECT_EQ(FramesToLoad("late", "a"), 2);
@@ -110,6 +117,7 @@ TEST_F(AssetMgrTest, SpawnsFromThePoolByTheAssetsName)
     pool.Despawn(first);
     EXPECT_EQ(assets.LoadGameobjFromPool("effects", "puff", PoolPolicy::Huge), first);
     EXPECT_EQ(pool.GetPrefabPool("puff")->cullAbove, 8);
+    ExpectLoggedErrors(1);
     EXPECT_FALSE(assets.LoadGameobjFromPool("effects", "other", PoolPolicy::Much));
 }
 
@@ -117,6 +125,8 @@ TEST_F(AssetMgrTest, WalkingFramesDoWithoutBadNamesAndMissingBundles)
 {
     content.AddSprites("customer_1", {"5_2", "5_2_b", "5_7", "stray"});
     content.AddSprites("supplycar_0", {"0_2"});
+    // The boss's bundle is missing.
+    ExpectLoggedErrors(2);
     SpriteMgr::CustomerSpritesInit(1);
 
     const auto frame = [](int id, int direction, int type) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST(FileContextReplace, PatchesAtItsMarkersAndNowhereElse)
     const std::string patched = "name = 'new' \"other\"\n// here\nload a";
     EXPECT_EQ(Files::Read(path), patched);
 
+    ExpectLoggedErrors(2);
     file.WriteBelow("nowhere", "load a");
     FileContextReplace::ReplaceBySymbo(path, "other", "x", '"');
     EXPECT_EQ(Files::Read(path), patched);

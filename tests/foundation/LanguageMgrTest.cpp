@@ -1,5 +1,6 @@
 #include "foundation/LanguageMgr.h"
 
+#include "support/Errors.h"
 #include "support/TestContent.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@ namespace {
 
 TEST(LanguageMgr, ResolvesKeysAndNeverThrows)
 {
+    // Each key that finds no text says so.
+    ExpectLoggedErrors(9);
     EXPECT_EQ(LanguageMgr::GetTranstion(1, 0), "Error!");
     LanguageMgr::InitLanguagText(R"([["Shop", "Day {0}", null, 7], 5, ["{{x}}"]])");
     LanguageMgr::InitLanguagText("{}");
@@ -40,6 +43,7 @@ TEST(LanguageMgr, LoadsTheFileOfTheSystemsLanguageOrKeepsWhatItHas)
 
     const std::string english = LanguageMgr::GetTranstion(kDayOne);
     const TestContent empty;
+    ExpectLoggedErrors(1);
     LanguageMgr::SwitchLanguage(SystemLanguage::Chinese);
     EXPECT_EQ(LanguageMgr::GetTranstion(kDayOne), english);
 }

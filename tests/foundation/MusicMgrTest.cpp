@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "engine/audio/Audio.h"
 #include "foundation/assets/AssetMgr.h"
+#include "support/Errors.h"
 #include "support/TestContent.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@ struct Recorder : AudioBackend {
 struct MusicMgrTest : testing::Test {
     MusicMgrTest()
     {
+        content.AddSharedBundles();
         content.AddBundle("sounds", {{"click.ogg", ""}, {"meadow.ogg", ""}, {"desert.ogg", ""}});
         Audio::Use(std::make_unique<Recorder>());
         AssetMgr::Instance().Init(AssetLoadMode::AssetBundleMode);
@@ -42,6 +44,7 @@ TEST_F(MusicMgrTest, EffectsFollowTheSoundSetting)
     PlaySound("click");
     Player().Setting.Sound = true;
     PlaySound("click");
+    ExpectLoggedErrors(1);
     PlaySound("unknown");
     EXPECT_THAT(played, ElementsAre("click"));
 }

@@ -6,16 +6,31 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-int expectedErrors = 0;
+int expectedCaught = 0;
+int expectedLogged = 0;
+// The errors that the game has logged during the running test.
+std::vector<std::string> logged;
 
-class CaughtErrorCheck : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { expectedErrors = engine::Log::CaughtCount(); }
+class ErrorCheck : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        expectedCaught = engine::Log::CaughtCount();
+        expectedLogged = 0;
+        logged.clear();
+    }
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        EXPECT_EQ(engine::Log::CaughtCount(), expectedErrors) << "errors caught by the engine";
+        EXPECT_EQ(engine::Log::CaughtCount(), expectedCaught) << "errors caught by the engine";
+        std::string lines;
+        for (const std::string& line : logged)
+            lines += "\n  " + line;
+        EXPECT_EQ(static_cast<int>(logged.size()), expectedLogged) << "errors logged by the game:" << lines;
     }
 };
 
@@ -23,13 +38,22 @@ class CaughtErrorCheck : public testing::EmptyTestEventListener {
 
 void ExpectCaughtErrors(int count)
 {
-    expectedErrors += count;
+    expectedCaught += count;
+}
+
+void ExpectLoggedErrors(int count)
+{
+    expectedLogged += count;
 }
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new CaughtErrorCheck);
+    testing::UnitTest::GetInstance()->listeners().Append(new ErrorCheck);
+    engine::Log::AddListener([](engine::Log::Kind kind, std::string_view message) {
+        if (kind == engine::Log::Kind::Error)
+            logged.emplace_back(message);
+    });
     // No test may come near the real saves.
     const TempFolder data;
     engine::Folders::SetData(data.Path());

@@ -54,6 +54,8 @@ void UseSmallTables()
                                      &Ornamental2_Data::Ornamental2DataArray, &Ornamental3_Data::Ornamental3DataArray})
         *table = List<Ornamentals>(kOrnamentKinds);
 
+    // The office of a town that has never been visited reads row 51.
+    TaskShopPre_Data::TaskShopPreDataArray = {{.id = 51}};
     Direct_Data::DirectDataArray = {{.id = 0}, {.id = 1}};
     Science_Data::ScienceDataArray.clear();
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "foundation/assets/AssetMgr.h"
 
 #include <fmt/format.h>
 #include <zip.h>
@@ -49,6 +50,14 @@ void TestContent::AddSprites(const std::string& bundle, std::initializer_list<st
         files[name + ".sprite"] = "40 20 1.5 0.5 0 1 2 3 4";
     }
     AddBundle(bundle, files);
+}
+
+void TestContent::AddSharedBundles() const
+{
+    for (const std::string_view name :
+         {Pelcro::ShareAssetABName::fonts, Pelcro::ShareAssetABName::materials, Pelcro::ShareAssetABName::shaders})
+        // A zip of no files is not written at all.
+        AddBundle(std::string(name), {{"nothing.txt", ""}});
 }
 
 void TestContent::AddPicture(std::map<std::string, std::string>& files, const std::string& name,

@@ -15,6 +15,8 @@ public:
     std::filesystem::path AddBundle(const std::string& name, const std::map<std::string, std::string>& files) const;
     // A bundle of sprites that can be loaded but not drawn.
     void AddSprites(const std::string& bundle, std::initializer_list<std::string> names) const;
+    // Bundles, empty but for a text, of the fonts, materials and shaders that the game opens as it starts.
+    void AddSharedBundles() const;
 
     // The files of a picture for AddBundle, packed as the content is, a real pixel to a logical one; and of one that
     // cannot be decoded.

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -51,7 +52,7 @@ protected:
         return out.str();
     }
 
-    Game game;
+    Game game{{.failOnLoggedErrors = true}};
 };
 
 } // namespace
@@ -119,4 +120,25 @@ TEST_F(Playtest, FailsOnWhatTheGameItselfWouldPassOver)
         label.SetText(words);
         EXPECT_THAT(Play(shot), HasSubstr(message));
     }
+}
+
+TEST_F(Playtest, FailsOnAnErrorThatTheGameLogsUnlessTheLineBeforeExpectsIt)
+{
+    Text& label = *FindObject("Fixture/Words").Get<Text>();
+    const auto missLater = [&label](int count) {
+        label.Later(0.1f, [count] {
+            for (int miss = 0; miss < count; ++miss)
+                Log::Error("no such row");
+        });
+    };
+    ExpectLoggedErrors(4);
+    missLater(1);
+    EXPECT_THAT(Play("wait 1"), HasSubstr("test:1: wait 1: the game logged an error: no such row"));
+    missLater(2);
+    EXPECT_EQ(Play("expect errors 2\nwait 1\nwait 1"), "");
+    missLater(1);
+    EXPECT_THAT(Play("expect errors 2\nwait 1"),
+                HasSubstr("test:2: wait 1: the game logged 1 fewer errors than expected"));
+    EXPECT_THAT(Play("expect errors 1\nwait 0\nwait 1"), HasSubstr("test:2: wait 0: the game logged 1 fewer"));
+    EXPECT_THAT(Play("expect errors 1\nrestart 0"), HasSubstr("test:2: restart 0: errors cannot be expected"));
 }

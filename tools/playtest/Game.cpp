@@ -38,7 +38,11 @@ TimeSpan LengthOfFrame(std::int64_t frame)
 Game::Game(const Options& options)
     : m_Application(Pelcro::kGameTitle), m_Clock(std::make_shared<ManualClock>(DateTime::Parse(options.clock))),
       m_Seed(options.seed), m_Journal(options.journal), m_KnownErrors(Log::CaughtCount()),
-      m_KnownMissing(Assets::Missing().size())
+      m_KnownMissing(Assets::Missing().size()), m_FailOnLoggedErrors(options.failOnLoggedErrors),
+      m_ErrorListener(Log::AddListener([this](Log::Kind kind, std::string_view message) {
+          if (kind == Log::Kind::Error)
+              m_LoggedErrors.emplace_back(message);
+      }))
 {
     Log::SetEnabled(false);
     Clock::Use(m_Clock);
@@ -53,6 +57,11 @@ Game::Game(const Options& options)
     WaitUntil(Pelcro::HasBooted, kBootPatience);
     if (options.skipTutorial)
         SkipTutorial();
+}
+
+Game::~Game()
+{
+    Log::RemoveListener(m_ErrorListener);
 }
 
 void Game::SkipTutorial()
@@ -158,6 +167,12 @@ void Game::CheckHealth()
         throw Failure(fmt::format("missing asset {}", fmt::join(std::span(Assets::Missing()).subspan(known), ", ")));
     if (std::exchange(m_KnownErrors, Log::CaughtCount()) < Log::CaughtCount())
         throw Failure("the engine caught an error");
+    for (const std::string& error : std::exchange(m_LoggedErrors, {})) {
+        if (m_ErrorsExpected > 0)
+            --m_ErrorsExpected;
+        else if (m_FailOnLoggedErrors)
+            throw Failure("the game logged an error: " + error);
+    }
 }
 
 } // namespace playtest

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class ManualClock;
@@ -33,6 +35,9 @@ struct Options {
     bool sound = false;
     // Runs just before the game starts: the place for a test to put saves or stand-in services.
     std::function<void()> prepare;
+    // Fails on an error that the game logs, such as a lookup that misses, unless it was expected. A unit test counts
+    // them itself.
+    bool failOnLoggedErrors = false;
 };
 
 // The real game without a window, on clocks that move only with its frames. There can be one in a process. Points are
@@ -41,6 +46,9 @@ class Game {
 public:
     // Starts the game on the present data folder, and runs it until it can be played.
     explicit Game(const Options& options = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // Marks the whole tutorial as done and shows the HUD; nothing gets built or bought. It must be the first thing
     // done.
@@ -70,11 +78,16 @@ public:
     void Shot(const std::filesystem::path& file);
     Renderer& OpenWindow(Window::Kind kind) { return m_Application.OpenWindow(kind); }
 
+    // The game may log so many more errors without failing. Ending answers how many of them have not come.
+    void ExpectErrors(int count) { m_ErrorsExpected += count; }
+    bool ExpectsErrors() const { return m_ErrorsExpected > 0; }
+    int EndExpectingErrors() { return std::exchange(m_ErrorsExpected, 0); }
+
     std::uint64_t Seed() const { return m_Seed; }
     const std::filesystem::path& JournalFile() const { return m_Journal; }
 
 private:
-    // Fails on an error that the engine has caught, or a missing asset.
+    // Fails on an error that the engine has caught, an unexpected one that the game has logged, or a missing asset.
     void CheckHealth();
 
     Application m_Application;
@@ -84,6 +97,11 @@ private:
     FrameRunner m_FrameRunner = [](const auto& frame) { frame(); };
     int m_KnownErrors;
     std::size_t m_KnownMissing;
+    bool m_FailOnLoggedErrors;
+    int m_ErrorsExpected = 0;
+    // Those that the game has logged since the last look.
+    std::vector<std::string> m_LoggedErrors;
+    int m_ErrorListener;
 };
 
 } // namespace playtest

@@ -89,6 +89,7 @@ int main(int argc, char** argv)
 {
     Run run;
     Options& options = run.options;
+    options.failOnLoggedErrors = true;
     CLI::App program("Runs the game without a window, driven by a script.");
     program.add_option("--data", run.data, "The data folder; a fresh temporary one by default");
     program.add_option("--seed", options.seed, "Seeds all chance")->capture_default_str();

@@ -108,8 +108,13 @@ void RunScript(Game& game, std::istream& script, std::string_view name, std::ost
     for (std::string line; std::getline(script, line);) {
         ++number;
         try {
-            if (const std::vector<std::string> words = Words(line); !words.empty())
+            if (const std::vector<std::string> words = Words(line); !words.empty()) {
+                // Errors expected on one line are for the next.
+                const bool errorsExpected = game.ExpectsErrors();
                 RunCommand(game, words, out);
+                if (const int missing = errorsExpected ? game.EndExpectingErrors() : 0; missing > 0)
+                    throw Failure(fmt::format("the game logged {} fewer errors than expected", missing));
+            }
         } catch (Restart& restart) {
             restart.line = number;
             throw;

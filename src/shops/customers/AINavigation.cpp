@@ -100,9 +100,13 @@ bool AI::StallEnter()
 
     if (m_CurrentTargetType == NavigationTargetType::Shop)
         m_AiData.StallIndex = -1;
-    // One who has been nowhere yet just walks up to the stall of its index, taken or not.
-    if (m_CurrentTargetType != NavigationTargetType::None) {
-        const AIMgr::StallGroup& stalls = group->second;
+    const AIMgr::StallGroup& stalls = group->second;
+    // One who has been nowhere yet just walks up to the stall of its index, taken or not, or to the first one built
+    // there if its own is not.
+    if (m_CurrentTargetType == NavigationTargetType::None) {
+        if (!stalls.contains(m_AiData.StallIndex))
+            m_AiData.StallIndex = stalls.begin()->first;
+    } else {
         const auto free = std::find_if(stalls.upper_bound(m_AiData.StallIndex), stalls.end(),
                                        [](const auto& entry) { return !entry.second->m_CustomerInside; });
         if (free == stalls.end())

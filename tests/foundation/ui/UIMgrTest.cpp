@@ -149,6 +149,8 @@ TEST_F(Panels, AFailedCreationLeavesNothingBehind)
     templates.Add("bare", "<Object/>");
     templates.Add("faulty", R"(<First uiLevel="Attic"/>)");
     ExpectCaughtErrors(1);
+    // Each failure says so as it passes up from the bundle to the panel.
+    ExpectLoggedErrors(7);
     UIPanelManager& root = UIPanelManager::Instance();
     for (const char* name : {"Bare", "Faulty", "Unknown"})
         root.ShowUI(name);

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Touches.h"
+#include "foundation/LanguageMgr.h"
 #include "foundation/ShaderHelp.h"
 #include "foundation/assets/AssetMgr.h"
 #include "foundation/assets/SkeletonImageChange.h"
@@ -30,6 +31,7 @@ SceneObject& UiRoot()
 
 TEST(Widgets, ATooltipGrowsToItsTextAndGoesAtTheFirstTimerOrATouch)
 {
+    LanguageMgr::InitLanguageDebug(SystemLanguage::English);
     TipsShow& tip = *Instantiate(Assets::Resolve<Template>("kit_gallery"), UiRoot()).GetInChildren<TipsShow>();
     const Ref<Text> label = tip.Object().GetInChildren<Text>();
     tip.ShowTxt("1\n2\n3\n4\n5\n6\n7\n8");

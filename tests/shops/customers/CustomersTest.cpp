@@ -202,6 +202,25 @@ TEST_F(Customers, VisitTheStallsBeyondTheLastShopAndCarryTheirBalloon)
     EXPECT_TRUE(Hub().Object().GetAllInChildren<ShopCustomerInfo>().empty());
 }
 
+TEST_F(Customers, OneWhoJoinsTheCrowdWhereItsStallIsNotBuiltGoesToTheFirstThatIs)
+{
+    // In the last town the first ice cream stall is the second stall of its place.
+    BootQuiet({}, [] {
+        Player().MapIndex = GetMapIndexById(kTownCount - 1);
+        CurrentTown().Ornamental.m_Icecream = 1;
+    });
+    const auto place = std::ranges::find_if(Spawner().m_OrnamentalStallDict,
+                                            [](const auto& entry) { return !entry.second.contains(0); });
+    ASSERT_NE(place, Spawner().m_OrnamentalStallDict.end());
+    const Ref<AI> customer = Send(kRich);
+    // As a crowd that comes with a wave is placed along the way.
+    customer->m_AiData.NavigationIndex = place->first;
+    customer->m_AiData.StallIndex = 0;
+    WaitFor(customer, STATE_STALL);
+    EXPECT_EQ(customer->m_AiData.NavigationIndex, place->first);
+    EXPECT_EQ(customer->m_AiData.StallIndex, place->second.begin()->first);
+}
+
 TEST_F(Customers, AStallBarWithNoTimeToShowIsEmptyAndStillGoesBack)
 {
     Boot();
