@@ -9,7 +9,8 @@ namespace engine {
 
 class RenderBackend;
 
-// Draws into a window with SDL's renderer: OpenGL where there is any, else in software. Throws if neither starts.
+// Draws into a window with SDL's renderer: OpenGL where a graphics card draws it, else in software. Throws if neither
+// starts.
 std::unique_ptr<RenderBackend> CreateSdlBackend(SDL_Window* window);
 
 // Whether to draw in software where SDL would draw with OpenGL. OpenGL that a rasteriser on the processor stands in
