@@ -8,7 +8,7 @@ from .cast import BOSSES, CUSTOMERS, MANAGERS, SPEAKERS
 from .research import RESEARCH
 from .story import COMICS
 from .text import Text
-from .towns import RANKS, SHOPS, SLOTS, TOWNS
+from .towns import COMPANY_TOWNS, RANKS, SHOPS, SLOTS, TOWNS
 
-__all__ = ["BOSSES", "COMICS", "CUSTOMERS", "MANAGERS", "RANKS", "RESEARCH", "SHOPS", "SLOTS", "SPEAKERS", "TOWNS",
-           "Text"]
+__all__ = ["BOSSES", "COMICS", "COMPANY_TOWNS", "CUSTOMERS", "MANAGERS", "RANKS", "RESEARCH", "SHOPS", "SLOTS",
+           "SPEAKERS", "TOWNS", "Text"]

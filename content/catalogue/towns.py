@@ -9,6 +9,8 @@ from .text import Text
 
 SLOTS = 4
 RANKS = 5
+# The towns that have a company building, and so company outings.
+COMPANY_TOWNS = (2, 3)
 
 # By a shop's number of looks: the capacity level at which it takes on each of them.
 LOOK_LEVELS = {2: (0, 6), 3: (0, 4, 8), 4: (0, 3, 6, 9)}

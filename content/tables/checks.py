@@ -183,8 +183,9 @@ def _tasks(t):
     shown = {row["id"] for row in t["DailyTask"] if row["isShow"] != -1}
     yield (shown == LIVE_DAILY_COUNTERS,
            f"the daily tasks shown are those whose counters move: {sorted(LIVE_DAILY_COUNTERS)}")
-    yield (sum(_column(t["DailyTask"], "points")) >= t["DailyTaskReward"][-1]["count"],
-           "a day's points reach the last chest")
+    for town in t["Map"]:
+        points = sum(row["points"] for row in t["DailyTask"] if town["id"] in row["mapList"])
+        yield points >= t["DailyTaskReward"][-1]["count"], f"a day's points in town {town['id']} reach the last chest"
     yield min(_column(t["LoginReward"], "count")) >= 1, "LoginReward: every milestone takes a day or more"
     for row in t["TaskText"]:
         reachable = row["taskType"] in list(Quest) and len(row["need"]) == 2 and row["need"][0] > 0

@@ -3,7 +3,7 @@
 Gold starts afresh in every town and at another scale, so the fixed rewards are diamonds.
 """
 
-from catalogue import Text
+from catalogue import COMPANY_TOWNS, TOWNS, Text
 
 from .codes import LIVE_DAILY_COUNTERS, Feat, Payment, Reward
 from .schema import numbered
@@ -26,7 +26,7 @@ ACHIEVEMENTS = [
      [(2, 0, 5), (6, 0, 10), (15, 0, 20), (30, 0, 30), (60, 0, 50)]),
 ]
 
-# By the counter that each reads: wording, target, points. The first town has no company, so the others reach 100.
+# By the counter that each reads: wording, target, points. Without the company's task, the others reach 100.
 DAILY_TASKS = {
     0: (Text("Open up for {0} town days", "营业{0}个小镇日"), 3, 20),
     1: (Text("Upgrade goods {0} times", "升级商品{0}次"), 10, 25),
@@ -36,6 +36,8 @@ DAILY_TASKS = {
     7: (Text("Finish a company outing", "完成一次公司活动"), 1, 20),
     8: (Text("Gain a level", "提升一次等级"), 1, 15),
 }
+# A task is offered only in the towns where it can be done; the others are offered everywhere.
+DAILY_TASK_TOWNS = {7: COMPANY_TOWNS}
 CHESTS = [(20, 3), (40, 4), (60, 5), (80, 8), (100, 15)]  # points, diamonds
 
 SIGN_IN_DIAMONDS = (10, 10, 15, 15, 20, 20, 40)
@@ -65,7 +67,9 @@ ACTIVITIES_BY_PROSPERITY = [(0, 1), (0, 1, 2), (0, 1, 2, 3), (0, 2, 3, 4, 5), (0
 def _daily_task(counter):
     # A row's id is its counter, so the counters that nothing raises need hidden rows.
     name, count, points = DAILY_TASKS.get(counter, (Text("", ""), 1, 0))
-    return dict(id=counter, questName=name, count=count, points=points, isShow=1 if counter in DAILY_TASKS else -1)
+    towns = DAILY_TASK_TOWNS.get(counter, [town.id for town in TOWNS])
+    return dict(id=counter, questName=name, count=count, points=points, isShow=1 if counter in DAILY_TASKS else -1,
+                mapList=list(towns))
 
 
 def _activity(reward, amount, minutes, managers, cost, name, describe):

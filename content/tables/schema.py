@@ -71,7 +71,7 @@ COLUMNS = {
                 "needGold:float",
     "Comic": "id hasSubtitle subtitle:text comic:string comicText:captions resource:string",
     "DailyLoginReward": "id type number resignType resignNumber",
-    "DailyTask": "id questName:text1 count points isShow",
+    "DailyTask": "id questName:text1 count points isShow mapList:int[]",
     "DailyTaskReward": "id count rewardDiamond rewardGold",
     "LoginReward": "id count type number",
     "TaskRandom": "id rate:float NumReward awardTyep:float[] awardNum:float[] expendTyep:float[] expendNum:float[] "

@@ -3,6 +3,7 @@ import itertools
 import math
 
 from art.buildings import stalls
+from catalogue import COMPANY_TOWNS
 from pipeline import ContentError
 from tables.ornaments import MOST_OF_A_KIND
 
@@ -12,7 +13,6 @@ from .plan import STREET_HALF, around, inside, on_land, seen, shoreline
 SHOP_COUNT = 8
 HUD_TOP, HUD_BOTTOM, EDGE = 130, 150, 50
 OUT_OF_SIGHT = 40
-COMPANY_TOWNS = (2, 3)
 
 
 def _overlap(a, b):

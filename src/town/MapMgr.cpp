@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenHold.h"
 #include "engine/scene/SpawnPool.h"
 #include "foundation/assets/AssetMgr.h"
 #include "foundation/assets/SpriteMgr.h"
@@ -46,6 +47,9 @@ void MapMgr::Init()
 
 Routine MapMgr::ChangeMap(int index)
 {
+    // The screen shows what it showed until the new town's first screen is whole, and no frame of bare background or
+    // of a town half made comes between.
+    const ScreenHold hold;
     Panel_Offline::KeepForNextTown();
     UIMgr::ClearWaitingList();
     UIMgr::HideAll(true);
@@ -68,6 +72,8 @@ Routine MapMgr::ChangeMap(int index)
             StopStartUp(error.what());
         throw;
     }
+    // A tutorial step that the town resumes, such as the opening story, begins a frame after it.
+    co_await NextFrame();
 }
 
 // The ground is by far the largest picture of a town. It is decoded while the old town goes, so that the first frame of

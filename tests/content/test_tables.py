@@ -37,6 +37,7 @@ class TablesTest(unittest.TestCase):
             (scale("ShopLevelUp", "smile", 20), "leave happy"),
             (scale("PlantShopNum", "shopNum", 0.3), "the factory covers"),
             (scale("Level", "exp", 3), "the second town comes after"),
+            (change("DailyTask", 1, mapList=[1, 2, 3]), "a day's points in town 0"),
         ]:
             with self.subTest(complaint):
                 tables = copy.deepcopy(sound)

@@ -1,8 +1,11 @@
 #include "engine/platform/Folders.h"
+#include "engine/render/ScreenHold.h"
 #include "playtest/Objects.h"
 #include "support/TempFolder.h"
 #include "support/TownTest.h"
+#include "tasks/comics/Panel_Comic.h"
 #include "town/Boot.h"
+#include "town/Panel_Start.h"
 
 namespace Pelcro {
 namespace {
@@ -68,6 +71,55 @@ TEST_F(StartUp, TheLogoIsInTheLanguageOfTheTexts)
     game.emplace(playtest::Options{.language = "fr"});
     EXPECT_TRUE(playtest::FindObject("Panel_Start/m_Icon_en").IsActive());
     EXPECT_FALSE(playtest::FindObject("Panel_Start/m_Icon_cn").IsActive());
+}
+
+// What each frame from the launch on shows, as it is drawn: a run of frames that show the same counts once, and a held
+// frame shows what was shown before.
+class Launch : public TownTest {
+protected:
+    std::vector<std::string> Screens()
+    {
+        game->Wait(1);
+        return m_Screens;
+    }
+
+private:
+    void See()
+    {
+        if (ScreenHold::IsHeld())
+            return;
+        const char* screen = "nothing";
+        if (UIMgr::UIOpened<Panel_Start>())
+            screen = "loading";
+        else if (UIMgr::UIOpened<Panel_Comic>())
+            screen = "story";
+        else if (GameMgr::GetCurrentDataMgr())
+            screen = "town";
+        if (m_Screens.empty() || m_Screens.back() != screen)
+            m_Screens.emplace_back(screen);
+    }
+
+    std::vector<std::string> m_Screens;
+    Subscription m_Seeing = World::On(Phase::AfterDestroys).Subscribe([this] { See(); });
+};
+
+TEST_F(Launch, TheLoadingScreenGivesWayToTheTownOnlyOnceItIsThere)
+{
+    Boot();
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"loading", "town"}));
+}
+
+TEST_F(Launch, AChangeOfTownKeepsTheOldPictureUntilTheNewTownIsThere)
+{
+    Boot();
+    GoTo(1);
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"loading", "town"}));
+}
+
+TEST_F(Launch, AFirstLaunchGoesFromTheLoadingScreenStraightToTheStory)
+{
+    game.emplace();
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"loading", "story"}));
 }
 
 } // namespace

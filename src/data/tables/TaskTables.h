@@ -68,10 +68,12 @@ struct DailyTask_Property {
     int count = 0;
     int points = 0;
     int isShow = 0;
+    List<int> mapList; // The towns that offer it, by id: those where it can be done.
 
     bool IsShown() const { return isShow != -1; }
+    bool IsOfferedIn(int mapId) const { return mapList.Contains(mapId); }
 
-    FIELD_LIST(DailyTask_Property, id, questName, count, points, isShow)
+    FIELD_LIST(DailyTask_Property, id, questName, count, points, isShow, mapList)
 };
 DECLARE_TABLE(DailyTask)
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenHold.h"
 #include "engine/scene/World.h"
 
 #include <malloc.h>
@@ -100,7 +101,8 @@ void Application::Run(const std::function<void()>& start)
         SetFocus(window.IsVisible());
         if (window.IsVisible()) {
             World::Step(seconds);
-            renderer.DrawFrame();
+            if (!ScreenHold::IsHeld())
+                renderer.DrawFrame();
         } else {
             // The time spent hidden is an absence, not one long frame.
             pacer = {};

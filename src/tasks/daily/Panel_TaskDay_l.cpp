@@ -87,8 +87,13 @@ void Panel_TaskDay_l::StartShow()
     for (int index = 0; index < m_Chests.Count(); ++index)
         AwardBtnShow(index);
 
+    // A task that is done stays in the list in a town that does not offer it, so that it can still be claimed.
     for (const auto& [id, row] : Taskobj) {
         row->MyObjShow(id);
+        const DailyTask_Property& task = *DailyTask_Data::GetDailyTask_DataByID(id);
+        const DailyTaskState state = row->TaskDay->taskState;
+        const bool isDone = state == DailyTaskState::Claimable || state == DailyTaskState::Claimed;
+        row->SetActive(task.IsShown() && (task.IsOfferedIn(GetCurrentMapId()) || isDone));
         row->Object().MoveToFront();
     }
     for (const auto& [id, row] : Taskobj) {

@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/backend/SdlBackend.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
@@ -32,12 +33,21 @@ struct Faulty : Graphic {
 };
 REGISTER_COMPONENT(Faulty);
 
-// Runs with the driver that SDL prefers, and with the software one, which takes other paths.
-class Drawing : public testing::TestWithParam<const char*> {
+struct DriverNames {
+    const char* video;
+    // The renderer asked for, if any.
+    const char* render;
+};
+
+// Runs with the drivers that the game prefers, with the software one, which takes other paths, and with OpenGL asked
+// for by name, which the game prefers only on a graphics card.
+class Drawing : public testing::TestWithParam<DriverNames> {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", GetParam(), 1);
+        setenv("SDL_VIDEODRIVER", GetParam().video, 1);
+        if (GetParam().render)
+            setenv("SDL_RENDER_DRIVER", GetParam().render, 1);
         Instantiate(Template(R"(<Camera background="#ffffff"/>)", "camera"));
     }
 
@@ -65,10 +75,45 @@ protected:
     Bitmap m_Picture;
 };
 
+std::string NameOf(const testing::TestParamInfo<DriverNames>& info)
+{
+    return std::array{"Preferred", "Software", "OpenGL"}[info.index];
+}
+
+void PrintTo(const DriverNames& drivers, std::ostream* out)
+{
+    *out << drivers.video << (drivers.render ? std::string(" with ") + drivers.render : "");
+}
+
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Drivers, Drawing, testing::Values("offscreen,dummy", "dummy"),
-                         [](const auto& info) { return info.index ? "Software" : "Preferred"; });
+INSTANTIATE_TEST_SUITE_P(Drivers, Drawing,
+                         testing::Values(DriverNames{"offscreen,dummy", nullptr}, DriverNames{"dummy", nullptr},
+                                         DriverNames{"offscreen", "opengl"}),
+                         NameOf);
+
+TEST(RendererChoice, OpenGLOnTheProcessorGivesWayToOurSoftwareUnlessARendererIsNamed)
+{
+    const struct {
+        const char* named;
+        std::string_view openGl;
+        bool software;
+    } cases[] = {
+        {nullptr, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"", "softpipe", true},
+        {nullptr, "Mesa X11 swrast", true},
+        {nullptr, "Software Rasterizer", true},
+        {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"software", "", false},
+        {nullptr, "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {nullptr, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        // The renderer draws without OpenGL.
+        {nullptr, "", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(PrefersSoftware(each.named, each.openGl), each.software)
+            << each.openGl << ", named " << (each.named ? each.named : "none");
+}
 
 TEST_P(Drawing, SortsByLayerThenOrderAndOnlyTheWorldFollowsTheCamera)
 {

@@ -9,9 +9,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -27,6 +29,8 @@ constexpr std::size_t kBatchesLookedBack = 64;
 // than so many.
 constexpr int kBandRows = 64;
 constexpr std::size_t kMostLayingThreads = 4;
+// How OpenGL names a renderer that draws on the processor, in lower case.
+constexpr std::array<std::string_view, 4> kSoftwareRasterizers{"llvmpipe", "softpipe", "swrast", "software rasterizer"};
 
 template <class Handle>
 Handle* Checked(Handle* handle, std::string_view what)
@@ -139,6 +143,10 @@ public:
     {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         m_Renderer = Checked(SDL_CreateRenderer(window, -1, 0), "a renderer");
+        if (PrefersSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER), OpenGlRenderer())) {
+            SDL_DestroyRenderer(m_Renderer);
+            m_Renderer = Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "a renderer");
+        }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(m_Renderer, &info);
         m_IsSoftware = info.flags & SDL_RENDERER_SOFTWARE;
@@ -219,6 +227,20 @@ public:
     }
 
 private:
+    // The name that OpenGL gives its renderer, if the renderer draws with it.
+    std::string OpenGlRenderer() const
+    {
+        constexpr unsigned kRendererName = 0x1F01; // GL_RENDERER
+        using GetString = const unsigned char* (*)(unsigned);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m_Renderer, &info);
+        if (!std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext())
+            return {};
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+        return name ? reinterpret_cast<const char*>(name) : "";
+    }
+
     struct State {
         SdlTexture* picture;
         SDL_BlendMode mode;
@@ -496,6 +518,16 @@ private:
 std::unique_ptr<RenderBackend> CreateSdlBackend(SDL_Window* window)
 {
     return std::make_unique<SdlBackend>(window);
+}
+
+bool PrefersSoftware(const char* named, std::string_view openGl)
+{
+    if (named && *named)
+        return false;
+    std::string name(openGl);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(kSoftwareRasterizers,
+                               [&](std::string_view rasterizer) { return name.find(rasterizer) != name.npos; });
 }
 
 } // namespace engine
