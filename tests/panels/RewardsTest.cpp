@@ -117,14 +117,14 @@ TEST_F(Rewards, AReadyPerkTriplesOfflineGoldWithoutAVideo)
     Player().AdsFree = true;
     CDMgr::OnTimesCDZero(timer);
     const BigInt gold = CurrentTown().Gold;
-    Panel_Offline::Offer(1000);
+    Panel_Offline::Offer(1000, 0);
     EXPECT_FALSE(Shows("Panel_Offline/Close_Btn"));
     game->Tap("Panel_Offline/WatchVideo_Btn");
     game->Wait(6);
     EXPECT_EQ(CurrentTown().Gold, gold + 3000);
     EXPECT_TRUE(CDMgr::IsRunning(timer));
 
-    Panel_Offline::Offer(1000);
+    Panel_Offline::Offer(1000, 0);
     EXPECT_TRUE(Shows("Panel_Offline/Close_Btn"));
 }
 
@@ -156,6 +156,26 @@ TEST_F(Rewards, OfflineEarningsWaitingAtATownChangeAreOfferedInTheNextAndPaidToT
     EXPECT_EQ(GetMapdataById(0)->Gold, first + each);
     EXPECT_EQ(CurrentTown().Gold, second);
     EXPECT_EQ(Player().Smile, offered);
+}
+
+// Between two towns there is no hub, but what the first earned is paid all the same.
+TEST_F(Rewards, OfflineEarningsKeptAtATownChangeArePaidWholeWhenTheGameIsLeftOnTheWay)
+{
+    CurrentTown().EarnPerMinutes = {7000};
+    const BigInt first = CurrentTown().Gold;
+    const float smile = Player().Smile;
+    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    game->Tap("Panel_Menu/Map_Btn");
+    game->Away(600);
+    GameMgr::ChangeMap(GetMapIndexById(1));
+    game->Step();
+    ASSERT_FALSE(GameMgr::GetCurrentDataMgr());
+
+    World::SetFocus(false);
+    const auto saved = SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath());
+    EXPECT_EQ(saved->MapDatas.At(0).Gold, first + each);
+    EXPECT_GT(saved->Smile, smile + 1);
+    World::SetFocus(true);
 }
 
 TEST_F(Rewards, OfflineEarningsNotYetCollectedAreInTheSaveWhenTheGameIsLeft)

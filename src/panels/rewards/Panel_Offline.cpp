@@ -10,13 +10,13 @@
 #include "foundation/ActionExtension.h"
 #include "foundation/MusicMgr.h"
 #include "foundation/Scaling.h"
-#include "foundation/TimeHelp.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/rewards/IsAwardShow.h"
 #include "panels/rewards/PendingRewards.h"
 #include "panels/rewards/UI_AnimCompletion.h"
 #include "shops/customers/AIMgr.h"
 #include "town/DataMgr.h"
+#include "town/rules/LevelRules.h"
 
 namespace Pelcro {
 namespace {
@@ -60,20 +60,25 @@ int AddSeconds(int one, int other)
     return static_cast<int>(std::min<int64_t>(int64_t{one} + other, std::numeric_limits<int>::max()));
 }
 
-// Without a flight. Between two towns the experience has nowhere to go.
+int ExperienceOf(const Panel_OfflineData& offer)
+{
+    return offer.m_Exp >= 0 ? offer.m_Exp : ExperienceForAbsence(offer.m_Seconds);
+}
+
+// Without a flight. Between two towns there is no hub, but the experience is the player's all the same.
 void PayPlainly(int town, const BigInt& gold, int exp)
 {
     GetMapdataById(town)->Gold += gold;
-    if (GameMgr::GetCurrentDataMgr()) {
+    if (GameMgr::GetCurrentDataMgr())
         PendingRewards::Credit(ExpType::exp, exp);
-        GameMgr::AddShopExp(exp);
-    }
+    else if (!IsAtTownsTopLevel())
+        Player().Smile += static_cast<float>(exp);
+    GameMgr::AddShopExp(exp);
 }
 
 void PayPlainly(const Panel_OfflineData& offer)
 {
-    const int exp = GameMgr::GetCurrentDataMgr() ? ExperienceForAbsence(offer.m_Seconds) : 0;
-    PayPlainly(TownOf(offer), WithShopBonus(offer), exp);
+    PayPlainly(TownOf(offer), WithShopBonus(offer), ExperienceOf(offer));
 }
 
 } // namespace
@@ -98,6 +103,8 @@ void Panel_Offline::Queue(Panel_OfflineData offer)
         if (TownOf(*waiting) == offer.m_MapId) {
             offer.m_Value += waiting->m_Value;
             offer.m_Seconds = AddSeconds(offer.m_Seconds, waiting->m_Seconds);
+            if (offer.m_Exp >= 0 || waiting->m_Exp >= 0)
+                offer.m_Exp = std::min(ExperienceOf(offer) + ExperienceOf(*waiting), ToInt(kMostExperience));
         } else {
             PayPlainly(*waiting);
         }
@@ -111,6 +118,7 @@ void Panel_Offline::KeepForNextTown()
     if (const Panel_OfflineData* waiting = WaitingOffer()) {
         s_Kept.push_back(*waiting);
         s_Kept.back().m_MapId = TownOf(*waiting);
+        s_Kept.back().m_Exp = ExperienceOf(*waiting);
         UIMgr::DropWaiting<Panel_Offline>();
     }
     if (const auto panel = UIMgr::GetUI<Panel_Offline>())
@@ -161,7 +169,7 @@ void Panel_Offline::OnShow()
     mPanelData.m_MapId = TownOf(mPanelData);
     if (WasGivenData()) {
         m_Gold = WithShopBonus(mPanelData);
-        expNum = ExperienceForAbsence(mPanelData.m_Seconds);
+        expNum = ExperienceOf(mPanelData);
     }
     m_Unclaimed = true;
     Reward_Text->SetText("+" + GetLongString(m_Gold));

@@ -19,13 +19,14 @@ struct Panel_OfflineData {
     BigInt m_Value;    // Before the shop bonus.
     int m_Seconds = 0; // The absence that was measured: the experience is reckoned from it.
     int m_MapId = -1;  // The town that earned it; -1 for the current one.
+    int m_Exp = -1;    // Reckoned from that town's crowds once it is left; -1 while it is the current one.
 };
 
 // Welcomes the player back with what the town earned meanwhile, to take once or, for a video, three times over.
 class Panel_Offline : public PanelWith<Panel_OfflineData> {
 public:
     // Shows the panel once the HUD is clear. Earnings of the same town that still wait to be shown are added in.
-    static void Offer(const BigInt& earnings, int secondsAway = 0);
+    static void Offer(const BigInt& earnings, int secondsAway);
 
     // What was measured is never lost. A town change empties the waiting list, so the offer that waits there is kept
     // for the next town's HUD, while one on show is paid. Leaving the game pays them all, before its save. Paid this
