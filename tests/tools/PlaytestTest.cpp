@@ -141,4 +141,6 @@ TEST_F(Playtest, FailsOnAnErrorThatTheGameLogsUnlessTheLineBeforeExpectsIt)
                 HasSubstr("test:2: wait 1: the game logged 1 fewer errors than expected"));
     EXPECT_THAT(Play("expect errors 1\nwait 0\nwait 1"), HasSubstr("test:2: wait 0: the game logged 1 fewer"));
     EXPECT_THAT(Play("expect errors 1\nrestart 0"), HasSubstr("test:2: restart 0: errors cannot be expected"));
+    EXPECT_THAT(Play("wait 0\nexpect errors 1"),
+                HasSubstr("test:2: errors are expected of a line that does not follow"));
 }

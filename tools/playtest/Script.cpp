@@ -122,6 +122,8 @@ void RunScript(Game& game, std::istream& script, std::string_view name, std::ost
             throw Failure(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
         }
     }
+    if (game.ExpectsErrors())
+        throw Failure(fmt::format("{}:{}: errors are expected of a line that does not follow", name, number));
 }
 
 } // namespace playtest

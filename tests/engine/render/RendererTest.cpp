@@ -48,6 +48,8 @@ protected:
         setenv("SDL_VIDEODRIVER", GetParam().video, 1);
         if (GetParam().render)
             setenv("SDL_RENDER_DRIVER", GetParam().render, 1);
+        else
+            unsetenv("SDL_RENDER_DRIVER");
         Instantiate(Template(R"(<Camera background="#ffffff"/>)", "camera"));
     }
 
