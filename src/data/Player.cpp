@@ -32,6 +32,16 @@ DateTime GameTimeStamp()
     return Clock::TamperProofNow();
 }
 
+DateTime GameToday()
+{
+    const DateTime today = GameTimeStamp().Date();
+    PlayerData& player = Player();
+    for (DateTime* day : {&player.CurrentLoginDateTime, &player.NextRewardDate})
+        if (day->Date() > today)
+            *day = today;
+    return today;
+}
+
 int GetCurrentMapId()
 {
     return PlayOrder()[Player().MapIndex];

@@ -84,7 +84,7 @@ void DataMgr::PlayerLevelInit()
 void DataMgr::UpdateDailyItems()
 {
     PlayerData& player = Player();
-    if (const DateTime today = GameTimeStamp().Date(); player.CurrentLoginDateTime != today) {
+    if (const DateTime today = GameToday(); player.CurrentLoginDateTime != today) {
         APPStaticFunction::TaskClear();
         player.CurrentLoginDateTime = today;
     }

@@ -131,6 +131,8 @@ public:
     void GetSigninReward();
 
     // Popups, each of which waits until the tutorial, guides and effects have left the screen (DataMgrPopups.cpp).
+    bool IsScreenBusy() const;
+    Routine WaitForFreeScreen();
     Routine OnNewsWaitForTutorialEnd(int shopId);
     Routine OnDialogWaitForTutorialEnd();
     void ShowSupplySucceed();
@@ -165,8 +167,6 @@ private:
     static void RestoreDurable();
     bool HasRecordForToday() const;
 
-    bool IsScreenBusy() const;
-    Routine WaitForFreeScreen();
     Routine WaitForTutorialEnd();
     Routine WaitForMapGuideEnd();
     Routine OnSupplyWaitForTutorialEnd();

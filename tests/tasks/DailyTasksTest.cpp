@@ -1,4 +1,5 @@
 #include "data/tables/TaskTables.h"
+#include "engine/platform/Clock.h"
 #include "tasks/TasksTest.h"
 #include "town/DataMgr.h"
 
@@ -63,6 +64,26 @@ TEST_F(DailyTasks, AChestsRewardShowsBesideItsPointsAndHidesNone)
         for (const Ref<SceneObject>& part : detail.Children())
             EXPECT_FALSE(playtest::ScreenRect(*part).Overlaps(points)) << chest << " " << part->Name();
         game->Tap(path);
+    }
+}
+
+// The clock of a game that starts again follows the system's.
+TEST_F(DailyTasks, AClockTurnedBackMakesNoNewDayAndTheNextDayIsOneAsUsual)
+{
+    Open();
+    const auto pointsAfter = [this](int days) {
+        Player().TaskDayNum = 20;
+        game->Clocks().SetSystemTime(GameTimeStamp().AddDays(days));
+        game->Wait(6);
+        return Player().TaskDayNum.Get();
+    };
+    const struct {
+        int days;
+        bool newDay;
+    } cases[] = {{-1, false}, {-365, false}, {1, true}};
+    for (const auto& [days, newDay] : cases) {
+        EXPECT_EQ(pointsAfter(days), newDay ? 0 : 20) << days << " days";
+        EXPECT_EQ(pointsAfter(1), 0) << days << " days, then a day on";
     }
 }
 

@@ -1,11 +1,23 @@
 #include "data/tables/TaskTables.h"
 #include "engine/platform/Clock.h"
+#include "panels/hud/Panel_Menu.h"
 #include "tasks/TasksTest.h"
 
 namespace Pelcro {
 namespace {
 
-using SignIn = TasksTest;
+class SignIn : public TasksTest {
+protected:
+    void SignInToday()
+    {
+        game->Tap("Panel_Menu/SignIn_Btn");
+        game->Tap("Panel_SignIn/SignIn_Btn");
+        game->Wait(2);
+    }
+
+    // The clock of a game that starts again, which follows the system's.
+    void MoveClock(int days) { game->Clocks().SetSystemTime(GameTimeStamp().AddDays(days)); }
+};
 
 TEST_F(SignIn, ASystemClockSetAheadGivesNoMoreThanOneDayADay)
 {
@@ -21,6 +33,41 @@ TEST_F(SignIn, ASystemClockSetAheadGivesNoMoreThanOneDayADay)
     EXPECT_EQ(Player().LoginRewardTotalCount, 1);
     EXPECT_EQ(Player().Diamond, DailyLoginReward_Data::GetDailyLoginReward_DataByID(0)->number);
     EXPECT_EQ(Player().NextRewardDate, today);
+}
+
+// Whether the HUD puts the calendar up or the player opens it, a day that the clock went back to is none that is due.
+TEST_F(SignIn, AClockTurnedBackMakesNoNewDayAndTheNextDayIsOneAsUsual)
+{
+    Open();
+    const struct {
+        int days;
+        bool newDay;
+    } cases[] = {{-1, false}, {-365, false}, {1, true}};
+    for (const auto& [days, newDay] : cases) {
+        for (const bool fromHud : {true, false}) {
+            // The first day of a new week, signed today, and the daily reset has been by.
+            Player().SignInDictionary.Clear();
+            SignInToday();
+            game->Wait(6);
+            ASSERT_EQ(Player().LoginRewardTotalCount, 1);
+
+            MoveClock(days);
+            if (fromHud) {
+                UIMgr::HideUI<Panel_Menu>();
+                UIMgr::ShowPanel<Panel_Menu>();
+                EXPECT_EQ(UIMgr::UIOpened<Panel_SignIn>(), newDay) << days << " days, from the HUD";
+                UIMgr::ClearWaitingList();
+                UIMgr::HideAll(false);
+            } else {
+                SignInToday();
+                EXPECT_EQ(Player().LoginRewardTotalCount, newDay ? 2 : 1) << days << " days";
+            }
+            const int signedDays = Player().LoginRewardTotalCount;
+            MoveClock(1);
+            SignInToday();
+            EXPECT_EQ(Player().LoginRewardTotalCount, signedDays + 1) << days << " days, then a day on";
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "data/save/SaveMgr.h"
+#include "data/save/SaveNotices.h"
 #include "engine/platform/Folders.h"
+#include "foundation/ui/Panel_Tips.h"
 #include "foundation/ui/UIMgr.h"
 #include "playtest/Guidance.h"
+#include "playtest/Labels.h"
 #include "playtest/Script.h"
 #include "shops/customers/MapPool.h"
 #include "support/TempFolder.h"
@@ -9,6 +12,7 @@
 #include "tutorial/Panel_Dialog.h"
 #include "tutorial/TutorialMgr.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -167,6 +171,23 @@ TEST(Tutorial, ALevelGainedDuringTheManagerStepLeavesTapsFree)
     UIPanelManager::Instance().m_BlockClick = true;
     game.Wait(0.1);
     EXPECT_FALSE(AreTapsBlocked());
+}
+
+TEST(Tutorial, ASaveNoticeWaitsForTheLessonAndIsNotTakenForItsOwn)
+{
+    Game game;
+    ResumeAt(kManager, Constants().managerUnlockLevel);
+    CloseNoticesUntilADialog(game);
+    SaveNotices::CannotSave(Folders::Data(), "Is a directory", {});
+    SaveNotices::ShowWaiting();
+    game.Wait(1);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_Tips>());
+    EXPECT_TRUE(TutorialMgr::IsGuiding(kManager));
+
+    TutorialMgr::Complete(kManager);
+    game.Wait(1);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Tips>());
+    EXPECT_THAT(playtest::LabelText("Panel_Tips/Detail_Text"), testing::HasSubstr(Folders::Data().string()));
 }
 
 TEST(Tutorial, TheCustomersStepsCloseWhenNoCustomerComes)

@@ -3,6 +3,7 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/Panel_Tips.h"
 #include "foundation/ui/UIMgr.h"
+#include "town/DataMgr.h"
 
 #include <cerrno>
 #include <deque>
@@ -40,6 +41,12 @@ std::optional<TextKey> UsualReason(std::error_code failure)
 std::deque<Notice> waiting;
 bool failing = false;
 
+Routine ShowOnceTheScreenIsFree(Ref<DataMgr> hub)
+{
+    co_await hub->WaitForFreeScreen();
+    SaveNotices::ShowWaiting();
+}
+
 } // namespace
 
 void SaveNotices::CannotSave(const std::filesystem::path& folder, const std::string& reason, std::error_code failure)
@@ -67,6 +74,12 @@ void SaveNotices::ShowWaiting()
 {
     if (waiting.empty() || UIMgr::UIOpened<Panel_Tips>())
         return;
+    // A lesson's guide and dialogs lie above the notices, and would hide this one or take it for the lesson's own: it
+    // waits for them, as the popups do.
+    if (const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr(); hub && hub->IsScreenBusy()) {
+        hub->Start(ShowOnceTheScreenIsFree(hub));
+        return;
+    }
     const Ref<Panel_Tips> panel = UIMgr::ShowPanel<Panel_Tips>();
     if (!panel)
         return;

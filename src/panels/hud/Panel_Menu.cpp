@@ -31,7 +31,7 @@ bool IsSignInDue()
                             signedDays < SigninItemData::kDaysInCycle;
     if (!isMidCycle)
         return true;
-    if (player.NextRewardDate.Day() == GameTimeStamp().Day())
+    if (const int today = GameToday().Day(); player.NextRewardDate.Day() == today)
         return false;
     return std::ranges::any_of(player.SignInDictionary, [signedDays](const auto& day) {
         return day.second.m_Index == signedDays + 1 && day.second.m_State != SignInState::Signed;

@@ -33,7 +33,7 @@ constexpr float kBarSeconds = 0.5f;
 bool IsCycleOver()
 {
     const PlayerData& player = Player();
-    const DateTime today = GameTimeStamp();
+    const DateTime today = GameToday();
     const auto isSigned = [](const auto& day) { return day.second.m_State == SignInState::Signed; };
     const bool signedToday =
         player.NextRewardDate.Day() == today.Day() && player.NextRewardDate.Month() == today.Month();
@@ -65,7 +65,7 @@ void BeginCycle()
 // Only the day of the month is compared.
 bool IsNewDay()
 {
-    const int today = GameTimeStamp().Day();
+    const int today = GameToday().Day();
     return Player().CurrentLoginDateTime.Day() != today || Player().NextRewardDate.Day() != today;
 }
 
