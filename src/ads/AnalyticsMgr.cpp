@@ -3,6 +3,7 @@
 #include "ads/services/GameEvenMgr.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "town/DataMgr.h"
 
 namespace Pelcro {
@@ -61,7 +62,7 @@ int SumOverOpenShops(Observable<int> ShopData::*level)
     for (const auto& [mapId, town] : Player().MapDatas)
         for (const auto& [shopId, shop] : town.Shops)
             if (shop.IsOpen())
-                sum += shop.*level;
+                sum = SaturatingAdd(sum, (shop.*level).Get());
     return sum;
 }
 

@@ -1,4 +1,5 @@
 #include "ads/AnalyticsMgr.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/assets/SpriteMgr.h"
 #include "foundation/effects/EffectMgr.h"
@@ -126,7 +127,7 @@ void Shop::AddSmiles(int exp)
 {
     if (State() != LandState::CollectingSmiles)
         return;
-    m_ShopData->m_LandUnlockSmile = std::max(0, m_ShopData->m_LandUnlockSmile + exp);
+    m_ShopData->m_LandUnlockSmile = std::max(0, SaturatingAdd(m_ShopData->m_LandUnlockSmile.Get(), exp));
     if (exp < 0 && !Player().CustomerAngryTrigger && !std::exchange(dialogOpened, true))
         ExplainFrowns();
 }

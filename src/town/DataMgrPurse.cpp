@@ -46,7 +46,7 @@ bool DataMgr::GainDiamond(int value)
 {
     if (value < 0)
         return IsEverythingFree() || UseDiamond(SaturatingSub(0, value), true);
-    Player().Diamond = SaturatingAdd<int64_t>(Player().Diamond, value);
+    Player().Diamond += value;
     if (const auto status = UIMgr::GetUI<Panel_Status>())
         status->DiamondScale();
     return true;
@@ -57,7 +57,7 @@ bool DataMgr::UseDiamond(int UseNum, bool isUseDiam)
     if (Player().Diamond < UseNum)
         return false;
     if (isUseDiam)
-        Player().Diamond = SaturatingSub<int64_t>(Player().Diamond, UseNum);
+        Player().Diamond -= UseNum;
     return true;
 }
 
@@ -95,7 +95,7 @@ void DataMgr::PlayerLevelUp()
     ++player.Level;
     const int researchPoints = PlayerLevelRow().researchPoint;
     player.Smile = std::max(0.0f, player.Smile - price);
-    CurrentTown().ResearchPoints = SaturatingAdd(CurrentTown().ResearchPoints.Get(), researchPoints);
+    CurrentTown().ResearchPoints += researchPoints;
     ReportLater(AnalyticsMgr::OnPlayerlevelAnalytics);
 }
 

@@ -1,6 +1,7 @@
 #include "town/DataMgr.h"
 
 #include "data/tables/TaskTables.h"
+#include "engine/core/Numbers.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
 #include "town/rules/TaskRules.h"
@@ -12,7 +13,7 @@ void DataMgr::SetTaskDayNumId(int taskId, int num)
     int& count = Player().TaskDayNumId.GetOrAdd(taskId, 0);
     if (const auto menu = UIMgr::GetUI<Panel_Menu>(); menu && count == 0)
         menu->RedDotShow(RedDot::redDotTask, true);
-    count += num;
+    count = SaturatingAdd(count, num);
 }
 
 int DataMgr::GetTaskDayNumId(int taskId)

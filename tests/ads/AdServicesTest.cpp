@@ -189,6 +189,12 @@ TEST_F(Reports, NumberedEventsKeepToTheirOwnRuns)
         {[] { Mgr::OnAdsAnalytics(AdKind::LevelUp, 3); }, {"scene 10=3", "ad_levelup ad_levelup=3"}},
         {[] { Mgr::OnStation_CapacityAnalytics(1); }, {"station2_capacity station2_capacity=0"}},
         {[] { Mgr::OnStation_TimesAnalytics(2); }, {"Test Test=0"}},
+        {[] {
+             for (auto& [id, shop] : CurrentTown().Shops)
+                 shop.m_Service = std::numeric_limits<int>::max();
+             Mgr::OnBuilding_TimeAnalytics();
+         },
+         {"building_time building_time=2147483647"}},
         {[] { Mgr::OnOpAdsNumAnalytics(EvenType::upgradeads, 1); }, {"upgradeads 168=1"}},
         {[] { Mgr::OnShopBuyOrOpNumAnalytics(EvenType::ClickNOADS_suc + 999, 1); }, {"BuyNOADS_suc 10005=1"}},
         {[] { Mgr::OnShopBuyOrOpNumAnalytics(static_cast<EvenType>(9500), 1); }, {"9500 9500=1"}},

@@ -312,10 +312,14 @@ TEST_F(SaveFiles, ASaveWithBytesPastItsEndOrTooLargeForOneIsSetAside)
     EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-1"));
     EXPECT_EQ(CurrentTown().Gold, Constants().defaultGold);
 
-    // A save that ends in zeros past any size a save could have.
+    // A save that ends in zeros past any size a save could have is refused by its size alone, and never parsed.
     Write(m_Data, whole);
     fs::resize_file(m_Data, SerializHelp::kMostBytes + 1);
+    std::vector<std::string> said;
+    const int listener = Log::AddListener([&](Log::Kind, std::string_view message) { said.emplace_back(message); });
     EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.unreadable-2"));
+    Log::RemoveListener(listener);
+    EXPECT_THAT(said, testing::Not(testing::Contains(HasSubstr("cannot read a"))));
     EXPECT_EQ(fs::file_size(m_Data.string() + ".unreadable-2"), SerializHelp::kMostBytes + 1);
 }
 

@@ -220,6 +220,19 @@ TEST_F(ShopTest, SmilesReadyAPlotAndOpenTheNext)
     EXPECT_EQ(CurrentTown().Gold, plot.m_ShopProperty->price) << "an open shop is paid for again";
 }
 
+TEST_F(ShopTest, SmilesNearTheLimitStopThereAndReadyThePlot)
+{
+    Boot([] { OpenShops(0, 1); });
+    Shop& next = ShopAt(2);
+    next.GetShopData().m_LandUnlockSmile = std::numeric_limits<int>::max() - 1;
+    ShopAt(1).SmileIncreaseEffect(ShopAt(1).m_UnlockSmile);
+    game->WaitUntil([&next] { return next.State() == LandState::CollectingSmiles; }, 3);
+
+    next.SmileIncreaseEffect(5);
+    game->WaitUntil([&next] { return next.State() == LandState::ReadyToBuild; }, 3);
+    EXPECT_EQ(next.GetShopData().m_LandUnlockSmile, std::numeric_limits<int>::max());
+}
+
 TEST_F(ShopTest, TheBuildingGrowsWithItsCapacity)
 {
     Boot([] {

@@ -128,12 +128,29 @@ void MakeAbsurd()
                                         &manager.curOffline, &manager.m_Durable, &manager.IsJobTime})
             *number = kMost;
 
+    player.TaskDayNumId.GetOrAdd(DailyCounter::kDayBegun, 0) = kMost;
+    for (Observable<int>* tally :
+         {&player.TaskDayNum, &player.TaskDayAwardCount, &player.TaskDayFinishedCount, &player.CompanyTaskFinishedCount,
+          &player.NegativeyieldTimes, &player.CostopenTimes, &player.ManagerInTimes, &player.AdsNumTotal})
+        *tally = kMost;
+    for (auto& [id, someTown] : player.MapDatas) {
+        someTown.AllDiamondNum = kMost;
+        someTown.Efficiency = {kMost, kMost};
+    }
+
     MapData& town = CurrentTown();
+    town.GameTime = kMost;
+    town.Date = kMost;
+    town.statueDiamondAdd = kMost;
+    town.plant.storeTotel = kMost;
     town.ResearchPoints = kMost;
     town.EarnPerMinutes = {-beyondAnyPurse};
     town.CurrentMinuteEarn = beyondAnyPurse;
     for (auto& [id, shop] : town.Shops) {
         shop.m_Inventory = kMost;
+        shop.m_ShopTime = kMost;
+        shop.m_GoodsLevelUpCount = kMost;
+        shop.m_LandUnlockSmile = kMost;
         shop.m_EarnPerMinutes = {beyondAnyPurse};
     }
     // Stalls, whose takings follow the town's.
@@ -161,6 +178,8 @@ TEST(AbsurdSave, IsBroughtWithinWhatTheTablesAllow)
 
     const MapData& town = CurrentTown();
     EXPECT_EQ(town.GetEarnPerMinute(), 0);
+    EXPECT_LE(town.statueDiamondAdd, Constants().statueDiamond);
+    EXPECT_LE(town.plant.storeTotel, Constants().plantShopMaxNum);
     float mostAManagerAdds = 0;
     for (const Direct_Property& someone : Direct_Data::DirectDataArray)
         mostAManagerAdds = std::max(mostAManagerAdds, *std::ranges::max_element(someone.AddShopStorageCap));

@@ -4,7 +4,6 @@
 #include "ads/store/IAPGiftReward.h"
 #include "ads/store/OfferReports.h"
 #include "data/tables/OfferTables.h"
-#include "engine/core/Numbers.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -100,7 +99,7 @@ void Panel_IAPGift::OnCompleted()
         EnlistManager(m_ManagerId);
     Hub().GainDiamond(m_DiamondReward);
     Hub().GainGold(m_GoldReward);
-    CurrentTown().ResearchPoints = SaturatingAdd(CurrentTown().ResearchPoints.Get(), m_TechReward);
+    CurrentTown().ResearchPoints += m_TechReward;
     UIMgr::ShowPanel<IAPGiftReward>({m_ManagerId, m_DiamondReward, m_TechReward, m_GoldReward});
     ReportOfferTaken(m_IAPProductId);
     EndOffer();

@@ -3,7 +3,6 @@
 #include "data/save/PlayerData.h"
 #include "data/tables/ProgressTables.h"
 #include "engine/core/Log.h"
-#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
@@ -27,7 +26,7 @@ void FillShop(ShopData& shop)
         shop.m_Inventory = 0;
         for (const auto& [slot, goods] : shop.m_Goods)
             if (shop.IsOpen() && goods.IsUnlocked())
-                shop.m_Inventory = SaturatingAdd(shop.m_Inventory.Get(), goods.m_Count.Get());
+                shop.m_Inventory += goods.m_Count;
     }
     Fill(shop.m_AdsSupplyTimes, 0);
     Fill(shop.m_LandUnlockSmile, 0);

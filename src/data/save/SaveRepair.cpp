@@ -108,6 +108,12 @@ void ForgetImpossible(MinuteEarnings& minutes, const std::optional<BigInt>& high
         ForgetImpossible(minute, highest);
 }
 
+// A most that the constants give. Tables without it leave the number unbounded.
+int Most(int limit)
+{
+    return limit > 0 ? limit : std::numeric_limits<int>::max();
+}
+
 // Towns.
 
 // The most that a shop can hold: its largest store, with the manager who adds the most to it.
@@ -169,7 +175,7 @@ void RepairShop(ShopData& shop, const ShopData& model)
 
 void RepairFactory(Plant& plant, const Plant& model)
 {
-    Clamp(plant.storeTotel, 0);
+    Clamp(plant.storeTotel, 0, Most(Constants().plantShopMaxNum));
     ClampToTable(plant.shopNumLv, PlantShopNum_Data::PlantShopNumDataArray);
     ClampToTable(plant.carNumLv, PlantCarNum_Data::PlantCarNumDataArray);
     ClampToTable(plant.carCapLv, PlantCarCapacity_Data::PlantCarCapacityDataArray);
@@ -204,6 +210,7 @@ void RepairTown(MapData& town, int mapId)
     for (Observable<double>* wait : {&town.timeDiamond, &town.DiamondCoolDown})
         Clamp<double>(*wait, -kLongestWait, kLongestWait);
     Clamp(town.ResearchPoints, 0);
+    Clamp(town.statueDiamondAdd, 0, Most(Constants().statueDiamond));
     const std::optional<BigInt> takings = TopTakings();
     ForgetImpossible(town.EarnPerMinutes, takings);
     ForgetImpossible(town.CurrentMinuteEarn, takings);

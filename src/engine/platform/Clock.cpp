@@ -64,7 +64,9 @@ const ClockSource& Source()
 Anchor FindAnchor(const std::string& bootId)
 {
     const std::filesystem::path file = Folders::Data() / "clock-anchor";
-    std::istringstream stored(Files::Read(file).value_or(""));
+    // The anchor is one short line. A larger file is taken for a damaged one, unread.
+    constexpr size_t kMostBytes = 4096;
+    std::istringstream stored(Files::Read(file, kMostBytes).value_or(""));
     std::string storedId;
     int64_t ticks = 0;
     if (stored >> storedId >> ticks && storedId == bootId && ticks > 0 && ticks < DateTime(9000, 1, 1).Ticks())

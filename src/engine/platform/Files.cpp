@@ -91,10 +91,10 @@ std::error_code Read(const fs::path& file, std::string& bytes, size_t limit)
     }
 }
 
-std::optional<std::string> Read(const fs::path& file)
+std::optional<std::string> Read(const fs::path& file, size_t limit)
 {
     std::string bytes;
-    if (Read(file, bytes))
+    if (Read(file, bytes, limit))
         return std::nullopt;
     return bytes;
 }

@@ -14,7 +14,8 @@ namespace engine::Files {
 // std::errc::file_too_large, and nothing more is read. Returns what went wrong, which tests as false on success.
 [[nodiscard]] std::error_code Read(const std::filesystem::path& file, std::string& bytes,
                                    size_t limit = std::numeric_limits<size_t>::max());
-std::optional<std::string> Read(const std::filesystem::path& file);
+// The same, with nothing for a file that could not be read or is too large.
+std::optional<std::string> Read(const std::filesystem::path& file, size_t limit = std::numeric_limits<size_t>::max());
 
 // Writes beside the file, flushes to the disk and renames, so that a crash or a full disk leaves either the old
 // contents or the new. Returns what went wrong, which tests as false on success.

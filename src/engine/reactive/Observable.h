@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Numbers.h"
 #include "engine/reactive/Signal.h"
+
+#include <type_traits>
 
 namespace engine {
 
@@ -9,7 +12,8 @@ namespace engine {
 //     player.Level += 1;
 //     if (player.Level >= limit) ...
 //
-// Copies take the value and leave the subscribers behind.
+// Adding to a whole number, or counting it up or down, stops at its type's limits, where a tally read from a save may
+// already stand. Copies take the value and leave the subscribers behind.
 template <class T>
 class Observable {
 public:
@@ -44,8 +48,20 @@ public:
         m_Absent = absent;
         return *this;
     }
-    Observable& operator+=(const T& amount) { return *this = m_Value + amount; }
-    Observable& operator-=(const T& amount) { return *this = m_Value - amount; }
+    Observable& operator+=(const T& amount)
+    {
+        if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+            return *this = SaturatingAdd(m_Value, amount);
+        else
+            return *this = m_Value + amount;
+    }
+    Observable& operator-=(const T& amount)
+    {
+        if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+            return *this = SaturatingSub(m_Value, amount);
+        else
+            return *this = m_Value - amount;
+    }
     Observable& operator++() { return *this += 1; }
     Observable& operator--() { return *this -= 1; }
 

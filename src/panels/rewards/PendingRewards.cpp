@@ -1,7 +1,6 @@
 #include "panels/rewards/PendingRewards.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Numbers.h"
 #include "town/DataMgr.h"
 
 #include <map>
@@ -48,9 +47,7 @@ void Credit(ExpType kind, const BigInt& amount)
     switch (kind) {
     case ExpType::gold: Hub().GainGold(amount); break;
     case ExpType::diamond: Hub().GainDiamond(amount.ToInt()); break;
-    case ExpType::science:
-        CurrentTown().ResearchPoints = SaturatingAdd(CurrentTown().ResearchPoints.Get(), amount.ToInt());
-        break;
+    case ExpType::science: CurrentTown().ResearchPoints += amount.ToInt(); break;
     case ExpType::exp: Hub().GainRewardExp(static_cast<float>(amount.ToInt())); break;
     }
 }

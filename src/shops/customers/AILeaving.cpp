@@ -108,10 +108,10 @@ void AI::RemoveAI()
     if (!MapPool::Get()->IsSpawned(this) || std::exchange(m_AddedToEfficiency, true))
         return;
     StreetEfficiency& efficiency = CurrentTown().Efficiency;
-    ++efficiency.m_Total;
+    efficiency.m_Total = SaturatingAdd(efficiency.m_Total, 1);
     // A satisfied customer's word was taken when the purse ran dry.
     if (m_AiData.IsSpent())
-        ++efficiency.m_Like;
+        efficiency.m_Like = SaturatingAdd(efficiency.m_Like, 1);
     else
         APPStaticFunction::RecordSatisfaction(false);
     RemoveAINull();

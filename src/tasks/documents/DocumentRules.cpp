@@ -36,11 +36,6 @@ BigInt GoldFor(float base)
     return BigMultiply(GetMinuteBonus(), base);
 }
 
-Observable<int>& Research()
-{
-    return CurrentTown().ResearchPoints;
-}
-
 int ResearchFor(float base)
 {
     return ToInt(base * static_cast<float>(PlayerLevelRow().researchPoint));
@@ -121,7 +116,7 @@ bool Pay(eToolType currency, const BigInt& cost)
     switch (currency) {
     case eToolType::gold: return Hub().UseGold(cost, true);
     case eToolType::Diamond: return Hub().UseDiamond(cost.ToInt(), true);
-    case eToolType::science: Research() = SaturatingSub(Research().Get(), cost.ToInt()); break;
+    case eToolType::science: CurrentTown().ResearchPoints -= cost.ToInt(); break;
     case eToolType::commodity: TakeGoods(cost.ToInt()); break;
     case eToolType::exp: break;
     }
@@ -145,7 +140,7 @@ void GiveRewards(const TaskRandomData& task)
         switch (currency) {
         case eToolType::gold: Hub().GainGold(GoldFor(base)); break;
         case eToolType::Diamond: Hub().GainDiamond(ToInt(base)); break;
-        case eToolType::science: Research() = SaturatingAdd(Research().Get(), ResearchFor(base)); break;
+        case eToolType::science: CurrentTown().ResearchPoints += ResearchFor(base); break;
         case eToolType::exp: Hub().GainExp(ExperienceFor(base)); break;
         case eToolType::commodity: break;
         }

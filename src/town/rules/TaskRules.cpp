@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "data/tables/ShopTables.h"
 #include "data/tables/TaskTables.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
 namespace Pelcro::APPStaticFunction {
@@ -14,7 +15,7 @@ int Sum(const Map& records, Measure measure)
 {
     int sum = 0;
     for (const auto& [key, record] : records)
-        sum += static_cast<int>(std::invoke(measure, record));
+        sum = SaturatingAdd(sum, static_cast<int>(std::invoke(measure, record)));
     return sum;
 }
 

@@ -38,6 +38,25 @@ TEST(Clock, IgnoresAChangedDateUntilTheNextBoot)
     EXPECT_EQ(Clock::TamperProofNow(), start.AddDays(30)) << "with a damaged anchor";
 }
 
+TEST(Files, AFileOfTheDataFolderTooLargeForItsKindIsNotRead)
+{
+    const auto clock = std::make_shared<ManualClock>(DateTime(2027, 1, 4, 9));
+    clock->Boot("first");
+    Clock::Use(clock);
+    Clock::TamperProofNow();
+    const auto anchor = Folders::Data() / "clock-anchor";
+    const std::string padding(1 << 20, ' ');
+    ASSERT_FALSE(Files::Replace(anchor, Files::Read(anchor).value() + padding));
+    clock->SetSystemTime(clock->Utc().AddDays(30));
+    Clock::Use(clock);
+    EXPECT_EQ(Clock::TamperProofNow(), clock->Utc()) << "as with a damaged anchor";
+    EXPECT_LT(std::filesystem::file_size(anchor), 100) << "which is replaced";
+
+    ASSERT_FALSE(
+        Files::Replace(Folders::Data() / "settings.conf", "store_address = https://store.example\n" + padding));
+    EXPECT_EQ(UserSettings::Get(UserSettings::kStoreAddress), "");
+}
+
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile)
 {
     const auto file = Folders::Data() / "save";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -23,6 +25,23 @@ TEST(Observable, DeliversAtOnceThenEachChangeInOrder)
     Observable<int> copy = value;
     copy = 7;
     EXPECT_EQ(Journal::Take(), "a1 b1 a2 b2");
+}
+
+TEST(Observable, AWholeNumberStopsAtItsLimits)
+{
+    Observable<int> tally = INT_MAX;
+    ++tally;
+    tally += 5;
+    EXPECT_EQ(tally, INT_MAX);
+    Observable<int> debt = INT_MIN;
+    --debt;
+    debt -= 1;
+    EXPECT_EQ(debt, INT_MIN);
+    Observable<int64_t> purse = INT64_MAX - 1;
+    purse += INT64_MAX;
+    EXPECT_EQ(purse, INT64_MAX);
+    purse -= INT64_MAX;
+    EXPECT_EQ(purse, 0);
 }
 
 TEST(Observable, ASubscriberMaySubscribeAndUnsubscribe)
