@@ -67,7 +67,10 @@ TEST_F(BossRules, ASavedBossGoesOnFromTheIndexOfItsShopAndIsUncountedWhenItGoes)
         const AI& boss = Restore(saved);
         const Ref<AIHitpoint> overlay = boss.HitPoint();
         EXPECT_EQ(boss.m_AiData.NavigationIndex, index);
-        EXPECT_FALSE(CurrentTown().Boss.At(Boss::kKey).isShopAdd);
+        // Saved again on the way to its next shop, it would resume alike.
+        BossPos();
+        EXPECT_EQ(CurrentTown().Boss.At(Boss::kKey).shopId, saved.shopId);
+        EXPECT_EQ(CurrentTown().Boss.At(Boss::kKey).isShopAdd, saved.isShopAdd);
         EXPECT_EQ(Spawner().m_AiNumTotel, others + 1);
         SendHome();
         EXPECT_EQ(Spawner().m_AiNumTotel, others);

@@ -101,10 +101,11 @@ void Panel_Offline::Queue(Panel_OfflineData offer)
 {
     if (const Panel_OfflineData* waiting = WaitingOffer()) {
         if (TownOf(*waiting) == offer.m_MapId) {
-            offer.m_Value += waiting->m_Value;
-            offer.m_Seconds = AddSeconds(offer.m_Seconds, waiting->m_Seconds);
+            // Experience reckoned already is added to the rest's; otherwise the summed absence is reckoned at show.
             if (offer.m_Exp >= 0 || waiting->m_Exp >= 0)
                 offer.m_Exp = std::min(ExperienceOf(offer) + ExperienceOf(*waiting), ToInt(kMostExperience));
+            offer.m_Value += waiting->m_Value;
+            offer.m_Seconds = AddSeconds(offer.m_Seconds, waiting->m_Seconds);
         } else {
             PayPlainly(*waiting);
         }

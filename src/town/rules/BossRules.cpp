@@ -56,10 +56,10 @@ void Restore(Boss& saved)
     AiData& boss = CreateBoss(saved.id, saved.money, {saved.pos_x, saved.pos_y}).m_AiData;
     boss.UpdateHp();
     // The way on is searched after the navigation index: after the shop it was done with, or just before the one it
-    // had not yet paid at. One that has been at no shop of this town starts from the first.
+    // had not yet paid at. One that has been at no shop of this town starts from the first. The record stays as it is
+    // until the boss reaches its next shop, so a second restore on the way resumes alike.
     const Ref<Shop> shop = Hub().GetShopById(saved.shopId);
     boss.NavigationIndex = shop ? shop->m_ShopIndex - (saved.isShopAdd ? 0 : 1) : kNoId;
-    saved.isShopAdd = false;
 }
 
 void Resume(Boss& saved)
