@@ -24,6 +24,13 @@ float ExperienceOffered()
     return std::stof(playtest::LabelText("Panel_Offline/RewardExp_Text").substr(1));
 }
 
+// Has the town take 7000 gold a minute, and gives what ten minutes away then earn, before the shop bonus.
+BigInt EarningsOfTenMinutesAway()
+{
+    CurrentTown().EarnPerMinutes = {7000};
+    return BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+}
+
 TEST_F(Rewards, QueuedOnesAreEachCreditedOnceBeforeTheirActions)
 {
     const BigInt fortune = BigInt::Pow(10, 25);
@@ -90,9 +97,8 @@ TEST_F(Rewards, ThePopupCreditsEveryCallEvenWhenItIsClosedEarly)
 
 TEST_F(Rewards, TwoAbsencesBehindAnOpenPanelArePaidTogether)
 {
-    CurrentTown().EarnPerMinutes = {7000};
     const BigInt gold = CurrentTown().Gold;
-    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    const BigInt each = EarningsOfTenMinutesAway();
     game->Tap("Panel_Menu/Setting_Btn");
     game->Away(600);
     game->Away(600);
@@ -139,9 +145,8 @@ TEST_F(Rewards, AnAbsenceStampedAheadOfAClockThatWentBackOffersNothing)
 
 TEST_F(Rewards, OfflineEarningsWaitingAtATownChangeAreOfferedInTheNextAndPaidToTheFirst)
 {
-    CurrentTown().EarnPerMinutes = {7000};
     const BigInt first = CurrentTown().Gold;
-    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    const BigInt each = EarningsOfTenMinutesAway();
     game->Tap("Panel_Menu/Map_Btn");
     game->Away(600);
     GoTo(1);
@@ -161,10 +166,9 @@ TEST_F(Rewards, OfflineEarningsWaitingAtATownChangeAreOfferedInTheNextAndPaidToT
 // Between two towns there is no hub, but what the first earned is paid all the same.
 TEST_F(Rewards, OfflineEarningsKeptAtATownChangeArePaidWholeWhenTheGameIsLeftOnTheWay)
 {
-    CurrentTown().EarnPerMinutes = {7000};
     const BigInt first = CurrentTown().Gold;
     const float smile = Player().Smile;
-    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    const BigInt each = EarningsOfTenMinutesAway();
     game->Tap("Panel_Menu/Map_Btn");
     game->Away(600);
     GameMgr::ChangeMap(GetMapIndexById(1));
@@ -180,8 +184,7 @@ TEST_F(Rewards, OfflineEarningsKeptAtATownChangeArePaidWholeWhenTheGameIsLeftOnT
 
 TEST_F(Rewards, OfflineEarningsNotYetCollectedAreInTheSaveWhenTheGameIsLeft)
 {
-    CurrentTown().EarnPerMinutes = {7000};
-    const BigInt each = BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
+    const BigInt each = EarningsOfTenMinutesAway();
     for (const bool onShow : {true, false}) {
         const BigInt gold = CurrentTown().Gold;
         const float smile = Player().Smile;

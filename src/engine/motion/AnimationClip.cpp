@@ -2,14 +2,12 @@
 
 #include "engine/motion/KeyText.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
-
-// So that thirty steps of a thirtieth make a second.
-constexpr double kTimeTolerance = 1e-5;
 
 class TrackReader {
 public:
@@ -112,14 +110,14 @@ AnimationClip AnimationClip::Read(const TemplateNode& node,
 
 float Playhead::Time() const
 {
-    const double elapsed = m_Elapsed + kTimeTolerance;
+    const double elapsed = m_Elapsed + World::kTimeTolerance;
     const double length = m_Clip->length;
     return static_cast<float>(m_Loop ? elapsed - length * std::floor(elapsed / length) : std::min(elapsed, length));
 }
 
 int64_t Playhead::Laps() const
 {
-    return m_Clip->length > 0 ? static_cast<int64_t>((m_Elapsed + kTimeTolerance) / m_Clip->length) : 1;
+    return m_Clip->length > 0 ? static_cast<int64_t>((m_Elapsed + World::kTimeTolerance) / m_Clip->length) : 1;
 }
 
 const AnimationClip::Event* Playhead::TakeEvent(std::optional<int64_t> lastLap)
@@ -130,7 +128,7 @@ const AnimationClip::Event* Playhead::TakeEvent(std::optional<int64_t> lastLap)
     const size_t lap = m_EventsTaken / events.size();
     const AnimationClip::Event& next = events[m_EventsTaken % events.size()];
     if ((lap > 0 && !m_Loop) || (lastLap && static_cast<int64_t>(lap) > *lastLap) ||
-        m_Elapsed + kTimeTolerance < static_cast<double>(lap) * m_Clip->length + next.time)
+        m_Elapsed + World::kTimeTolerance < static_cast<double>(lap) * m_Clip->length + next.time)
         return nullptr;
     ++m_EventsTaken;
     return &next;

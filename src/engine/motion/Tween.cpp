@@ -1,6 +1,7 @@
 #include "engine/motion/Tween.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -31,9 +32,6 @@ namespace {
 
 using detail::TweenState;
 using StatePtr = std::shared_ptr<TweenState>;
-
-// So that thirty steps of a thirtieth make a second.
-constexpr double kTimeTolerance = 1e-5;
 
 // In the order they were started. Never destroyed, like the objects they move.
 std::vector<StatePtr>& Running()
@@ -84,7 +82,7 @@ void Advance(TweenState& tween)
         tween.earlier = nullptr;
     }
     tween.elapsed += World::DeltaTime();
-    const double time = tween.elapsed - tween.delay + kTimeTolerance;
+    const double time = tween.elapsed - tween.delay + World::kTimeTolerance;
     if (time < 0)
         return;
     if (tween.seconds <= 0 || (tween.loops != Tween::kForever && time >= double(tween.seconds) * tween.loops))

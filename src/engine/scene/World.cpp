@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr double kTimeTolerance = 1e-5;
-
 struct State {
     double time = 0;
     double fixedTime = 0;
@@ -90,7 +88,7 @@ int64_t World::Frame()
 
 bool World::HasReached(double time)
 {
-    return TheState().time >= time - kTimeTolerance;
+    return TheState().time >= time - World::kTimeTolerance;
 }
 
 Signal<>& World::On(Phase phase)

@@ -18,6 +18,9 @@ public:
     static constexpr float kFixedStep = 0.02f;
     // A stall is not replayed: a longer frame counts as this long.
     static constexpr float kLongestFrame = 1.0f / 3;
+    // The slack of every comparison with the clock, which many small steps leave a little off: thirty steps of a
+    // thirtieth make 1.0000005 s.
+    static constexpr double kTimeTolerance = 1e-5;
 
     // Runs one frame, or as many frames of a thirtieth of a second as make up the time.
     static void Step(float seconds = 1.0f / 30);

@@ -4,12 +4,6 @@
 #include "engine/scene/World.h"
 
 namespace Pelcro {
-namespace {
-
-// The engine's slack on its clock, so that thirty steps of a thirtieth make a second.
-constexpr double kTimeTolerance = 1e-5;
-
-} // namespace
 
 AssetBundleCache::AssetBundleCache(std::shared_ptr<engine::Bundle> bundle, bool keep)
     : Bundle(std::move(bundle)), unloadLoadedAsset(keep)
@@ -19,7 +13,7 @@ AssetBundleCache::AssetBundleCache(std::shared_ptr<engine::Bundle> bundle, bool 
 
 bool AssetBundleCache::IsCanUnload() const
 {
-    return !unloadLoadedAsset && World::Time() - m_unloadTime > releaseTimer + kTimeTolerance;
+    return !unloadLoadedAsset && World::Time() - m_unloadTime > releaseTimer + World::kTimeTolerance;
 }
 
 void AssetBundleCache::ResetUnloadTime()
