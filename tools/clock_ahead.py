@@ -18,6 +18,8 @@ import tempfile
 import time
 from pathlib import Path
 
+import xserver
+
 ROOT = Path(__file__).resolve().parent.parent
 CANVAS = (720, 1280)
 # Where a finger goes, in pixels of the canvas from the top left.
@@ -39,16 +41,9 @@ class Display:
     """A virtual screen as tall as the game's canvas."""
 
     def __enter__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{CANVAS[0]}x{CANVAS[1]}x24", "-nolisten", "tcp"],
-            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as answer:
-            number = answer.readline().strip()
-        if not number:
+        self.server, self.name = xserver.start(*CANVAS)
+        if not self.name:
             fail("Xvfb did not start")
-        self.name = f":{number}"
         return self
 
     def __exit__(self, *_):

@@ -14,6 +14,8 @@ import tempfile
 import time
 from pathlib import Path
 
+import xserver
+
 ROOT = Path(__file__).resolve().parent.parent
 # Far longer than the game takes to start on a busy machine.
 PATIENCE = 60
@@ -27,20 +29,6 @@ def wait_for(what, condition):
         if time.monotonic() > deadline:
             sys.exit(f"waited in vain for {what}")
         time.sleep(0.1)
-
-
-def start_x_server():
-    """The server, and the display on which it listens."""
-    reading, writing = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
-        pass_fds=[writing], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writing)
-    with os.fdopen(reading) as answer:
-        display = answer.readline().strip()
-    if not display:
-        sys.exit("the X server did not start")
-    return server, f":{display}"
 
 
 def main():
@@ -58,7 +46,9 @@ def main():
         subprocess.run([arguments.playtest, "--data", data, script], check=True)
         before_play = save.read_bytes()
 
-        server, display = start_x_server()
+        server, display = xserver.start(1280, 1400)
+        if not display:
+            sys.exit("the X server did not start")
         # Drawn in software, since the sanitizers see the OpenGL drivers leak, and silent, for want of a sound card.
         environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=folder, SDL_VIDEODRIVER="x11",
                            SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software")
