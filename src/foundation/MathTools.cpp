@@ -12,8 +12,8 @@ int GetRandIndexByWeidth(std::span<const int> weightList, int totalWeight)
         totalWeight = std::accumulate(weightList.begin(), weightList.end(), 0);
     int drawn = Random::Range(0, totalWeight);
     for (int index = 0; index < std::ssize(weightList); ++index) {
-        // A weight of 0 is never drawn, not even by a draw of 0.
-        if (weightList[index] > 0 && weightList[index] >= drawn)
+        // Each entry takes as many of the draws below the total as its weight, so one of weight 0 takes none.
+        if (weightList[index] > drawn)
             return index;
         drawn -= weightList[index];
     }

@@ -11,8 +11,8 @@ namespace Pelcro::MathTools {
 
 constexpr int kSumOfWeights = -1;
 
-// Draws a number below the total, and gives the first index at which the running sum of the weights reaches it.
-// An entry of weight 0 is never given.
+// Draws a number below the total, and gives the first index at which the running sum of the weights passes it: each
+// entry is drawn in proportion to its weight, and one of weight 0 never.
 int GetRandIndexByWeidth(std::span<const int> weightList, int totalWeight = kSumOfWeights);
 
 // A new list in which each element went in before a random earlier one, so that the first ends up last.

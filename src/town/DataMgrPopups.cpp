@@ -71,13 +71,17 @@ Routine DataMgr::OnDialogWaitForTutorialEnd()
     });
     while (hub && IsScreenBusy())
         co_await EndOfFrame();
-    const TableRow<IAPGift_Property> gift = IAPGift_Data::GetIAPGift_DataByID(Player().IAPGiftLevel);
-    if (!hub || !gift)
+    // The offer may have run out meanwhile, and the last gift with it.
+    if (!hub || !Panel_IAPGift::IsGiftLeft())
         co_return;
+    const IAPGift_Property& gift = *IAPGift_Data::GetIAPGift_DataByID(Player().IAPGiftLevel);
 
-    const std::string name = LanguageMgr::GetTranstion(Direct_Data::GetDirect_DataByID(gift->managers)->directName);
-    const DialogInfo line(gift->dialog, gift->managers, {name, ToText(gift->displayTime / 3600)});
+    const std::string name = LanguageMgr::GetTranstion(Direct_Data::GetDirect_DataByID(gift.managers)->directName);
+    const DialogInfo line(gift.dialog, gift.managers, {name, ToText(gift.displayTime / 3600)});
     const Action openGift = Guarded([request = std::move(request)] {
+        // Or while the dialog was read.
+        if (!Panel_IAPGift::IsGiftLeft())
+            return;
         UIMgr::ShowPanel<Panel_IAPGift>();
         Player().IapGiftTriggerDictionary.GetOrAdd(Player().IAPGiftLevel) = true;
     });

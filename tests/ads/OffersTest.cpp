@@ -7,6 +7,7 @@
 #include "ads/videos/Panel_AdsDiamond.h"
 #include "ads/videos/Panel_AdvVideoTips.h"
 #include "data/tables/OfferTables.h"
+#include "engine/ui/Button.h"
 #include "playtest/Labels.h"
 #include "playtest/Objects.h"
 #include "tutorial/Panel_Dialog.h"
@@ -17,24 +18,39 @@ namespace {
 class Offers : public AdsTest {
 protected:
     static const IAPGift_Property& FirstGift() { return *IAPGift_Data::GetIAPGift_DataByID(0); }
+    static int GiftCount() { return IAPGift_Data::IAPGiftDataArray.Count(); }
 
     // The HUD starts the offer, and its manager's dialog leads to the panel.
     void BootIntoFirstGift()
     {
-        Boot([] {
+        BootIntoGiftDialog(false);
+        game->Tap("Panel_Dialog/Dialog_Btn");
+        game->WaitUntil(UIMgr::UIOpened<Panel_IAPGift>, 2);
+    }
+
+    void BootIntoGiftDialog(bool lastGift)
+    {
+        Boot([lastGift] {
+            const int gift = lastGift ? GiftCount() - 1 : 0;
             OpenShops(0, 2);
-            Player().Level = FirstGift().levelCon;
+            Player().IAPGiftLevel = gift;
+            Player().Level = IAPGift_Data::GetIAPGift_DataByID(gift)->levelCon;
             for (int step = 0; step < 64; ++step)
                 Player().TutorialStep.GetOrAdd(step) = true;
         });
+        WaitForGiftDialog();
+    }
+
+    void WaitForGiftDialog()
+    {
+        const double patience = World::Time() + 20;
         while (!UIMgr::UIOpened<Panel_Dialog>()) {
-            ASSERT_LT(World::Time(), 20);
+            ASSERT_LT(World::Time(), patience);
             UIMgr::HideAll(false);
             UIPanelManager::Instance().CheckIsNeedShowWaitedUI();
             game->Wait(1);
         }
-        game->Tap("Panel_Dialog/Dialog_Btn");
-        game->WaitUntil(UIMgr::UIOpened<Panel_IAPGift>, 2);
+        game->Wait(1); // It takes taps after a pause.
     }
 };
 
@@ -72,6 +88,59 @@ TEST_F(Offers, AGiftThatRunsOutUnderItsPanelAdvancesOnce)
     EXPECT_EQ(Player().IAPGiftLevel, 1);
     EXPECT_LE(CDMgr::GetCDNum(TimerName::kGiftCooldown), FirstGift().timeCon);
     EXPECT_FALSE(GetManagerData(FirstGift().managers)->m_Unlocked);
+}
+
+TEST_F(Offers, AfterTheLastGiftNoGiftPanelOpens)
+{
+    const auto readDialog = [this] { game->Tap("Panel_Dialog/Dialog_Btn"); };
+    const auto openPanel = [this] {
+        game->Tap("Panel_Dialog/Dialog_Btn");
+        game->WaitUntil(UIMgr::UIOpened<Panel_IAPGift>, 2);
+    };
+    const std::pair<std::string_view, std::function<void()>> endings[] = {
+        {"it runs out while its dialog shows",
+         [&] {
+             CDMgr::OnTimesCDZero(TimerName::kGiftOffer);
+             game->Wait(2);
+             readDialog();
+         }},
+        {"it runs out while its panel shows",
+         [&] {
+             openPanel();
+             CDMgr::OnTimesCDZero(TimerName::kGiftOffer);
+             game->Wait(2);
+             game->Tap("Panel_IAPGift/Close_Btn");
+         }},
+        {"it is claimed",
+         [&] {
+             openPanel();
+             game->Tap("Panel_IAPGift/Buy_Btn");
+             game->Tap("IAPGiftReward/Confirm_Btn");
+         }},
+    };
+    BootIntoGiftDialog(true);
+    for (const auto& [ending, end] : endings) {
+        end();
+        game->Wait(2);
+        EXPECT_EQ(Player().IAPGiftLevel, GiftCount()) << ending;
+        EXPECT_FALSE(UIMgr::UIOpened<Panel_IAPGift>()) << ending;
+        EXPECT_FALSE(playtest::FindObject("Panel_Menu/IAPGift_Btn").IsActive()) << ending;
+
+        // Nor does the HUD's button open one, even for a save that has gone past the last gift.
+        for (const int level : {GiftCount(), GiftCount() + 1}) {
+            Player().IAPGiftLevel = level;
+            playtest::FindObject("Panel_Menu/IAPGift_Btn").Get<Button>()->Clicked.Emit();
+            game->Wait(2);
+            EXPECT_FALSE(UIMgr::UIOpened<Panel_IAPGift>()) << ending;
+            EXPECT_EQ(Player().IAPGiftLevel, level) << ending;
+        }
+
+        // The last gift again, for the next ending.
+        Player().IAPGiftLevel = GiftCount() - 1;
+        Player().IapGiftTriggerDictionary.Set(GiftCount() - 1, false);
+        CDMgr::OnTimesCDZero(TimerName::kGiftCooldown);
+        WaitForGiftDialog();
+    }
 }
 
 TEST_F(Offers, DiamondsThatTheStatueGathersDuringTheFlightAreKept)

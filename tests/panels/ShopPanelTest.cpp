@@ -199,6 +199,51 @@ TEST_F(ShopPanelTest, NothingIsTakenForARestockThatDoesNotFitAndThePopupShowsWha
     EXPECT_EQ(LabelText("IsAwardShow/Num_Text"), "+2");
 }
 
+TEST_F(ShopPanelTest, TheRestockButtonsPromiseWhatFitsAndGreyOnFullShelvesWhileThePanelIsOpen)
+{
+    OpenBakery(0, [] { Player().Diamond = 2 * Constants().supplyDiamondCost; });
+    const int storage = Hub().GetShopById(0)->m_StorageData->m_Storage;
+    const auto usable = [](std::string_view button) {
+        return FindObject(Format("Panel_Supply/{0}", button)).Get<Button>()->IsUsable();
+    };
+    game->Tap("Supply_Btn");
+
+    // Customers buy and the perk comes and goes while the panel is open.
+    const std::tuple<int, bool, std::string_view> cases[] = {
+        {storage, false, "full"},
+        {storage - 2, false, "two fit"},
+        {storage / 3, false, "more than a third fits"},
+        {storage, true, "full, with the perk ready"},
+        {storage - 2, true, "two fit, with the perk ready"},
+        {storage, false, "full, with the perk gone"},
+    };
+    for (const auto& [stock, perk, shelves] : cases) {
+        Bakery().m_Inventory = stock;
+        Player().AdsFree = perk;
+        CDMgr::OnTimesCDZero(TimerName::AdFreePerk(Perk::kRestockShop));
+        game->Step();
+        const int room = storage - Bakery().m_Inventory;
+        if (perk) {
+            EXPECT_EQ(usable("AdsFreeWatchVideo_Btn"), room > 0) << shelves;
+            continue;
+        }
+        EXPECT_EQ(LabelText("Panel_Supply/AddCount_Text"), Format("+{0}", std::min(storage / 3, room))) << shelves;
+        EXPECT_EQ(LabelText("Panel_Supply/WatchVideo_Text"), Format("+{0}", room)) << shelves;
+        EXPECT_EQ(usable("Confirm_Btn"), room > 0) << shelves;
+        EXPECT_EQ(usable("WatchVideo_Btn"), room > 0) << shelves;
+    }
+
+    // What the button says is what comes.
+    Bakery().m_Inventory = storage - 2;
+    game->Step();
+    const std::string promised = LabelText("Panel_Supply/AddCount_Text");
+    const int before = Bakery().m_Inventory;
+    game->Tap("Panel_Supply/Confirm_Btn");
+    EXPECT_EQ(Format("+{0}", Bakery().m_Inventory - before), promised);
+    game->Wait(0.5);
+    EXPECT_EQ(LabelText("IsAwardShow/Num_Text"), promised);
+}
+
 TEST_F(ShopPanelTest, AQuestsHandPointsAtItsButtonUntilThePanelCloses)
 {
     Boot([] { OpenShops(0, 1); });

@@ -38,6 +38,12 @@ void ShowLine(Target line, Text& label, const BigInt& amount)
 
 REGISTER_COMPONENT(Panel_IAPGift);
 
+bool Panel_IAPGift::IsGiftLeft()
+{
+    const int level = Player().IAPGiftLevel;
+    return level >= 0 && level < IAPGift_Data::IAPGiftDataArray.Count();
+}
+
 void Panel_IAPGift::Describe(Fields& fields)
 {
     UIBase::Describe(fields);
@@ -56,6 +62,12 @@ void Panel_IAPGift::OnShow()
     Hub().IAPGiftPanelShowing = true;
     m_Buy = false;
     disposable.Clear();
+    // A button or a dialog may outlast the last gift, and there is no row to show then.
+    if (!IsGiftLeft()) {
+        m_ManagerId = kNoId;
+        Close();
+        return;
+    }
     FillIn();
     ReportOfferShown(m_IAPProductId);
     Listen(Buy_Btn->Clicked, [this] { OnCompleted(); }).AddTo(disposable);
@@ -109,9 +121,9 @@ void Panel_IAPGift::OnCompleted()
 // Moves on to the next gift, and keeps the HUD from doing so as well.
 void Panel_IAPGift::EndOffer()
 {
-    const TableRow<IAPGift_Property> gift = CurrentGift();
-    if (!gift)
+    if (!IsGiftLeft())
         return;
+    const TableRow<IAPGift_Property> gift = CurrentGift();
     CDMgr::OnTimesCDZero(TimerName::kGiftOffer);
     if (!CDMgr::IsRunning(TimerName::kGiftCooldown))
         CDMgr::AddCDLength(TimerName::kGiftCooldown, static_cast<float>(gift->timeCon));

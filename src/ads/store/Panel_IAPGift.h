@@ -16,6 +16,9 @@ class GiftManagerView;
 // The gift pack on offer, with its time left. The HUD starts each offer; a claim here ends it.
 class Panel_IAPGift : public UIBase {
 public:
+    // Whether a gift is left to offer. After the last there is none, and the panel does not open.
+    static bool IsGiftLeft();
+
     void Describe(Fields& fields) override;
 
 private:

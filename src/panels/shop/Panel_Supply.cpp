@@ -21,6 +21,7 @@ namespace {
 constexpr int kDiamondRestocksToFill = 3;
 constexpr TextKey kHowToRestock{30, 2};
 constexpr TextKey kShelvesFull{30, 7};
+constexpr int kNoShop = -1; // The room of a shop that has gone.
 
 } // namespace
 
@@ -55,10 +56,7 @@ void Panel_Supply::Init(const ShopData& shop, List<int> goodsId)
     m_GoodsId = std::move(goodsId);
     supplyAdsCount = Hub().GetShopById(m_ShopId)->m_StorageData->m_Storage;
     supplyCount = supplyAdsCount / kDiamondRestocksToFill;
-    AddCount_Text->SetText(Format("+{0}", supplyCount));
-    if (m_Offer->State() == PerkState::Off)
-        WatchVideo_Text->SetText(Format("+{0}", supplyAdsCount));
-    ShowRoom();
+    ShowAmounts();
 }
 
 void Panel_Supply::ShowPerk(PerkState state)
@@ -66,6 +64,9 @@ void Panel_Supply::ShowPerk(PerkState state)
     BtnRoot_Obj->SetActive(state != PerkState::Ready);
     AdsFreeWatchVideo_Btn->SetActive(state == PerkState::Ready);
     AdsFreeCD_Obj->SetActive(state == PerkState::CoolingDown);
+    // The offer has just set the video button and its label for the perk. A closed panel shows them at its next Init.
+    if (Object().IsActive())
+        ShowAmounts();
 }
 
 void Panel_Supply::OnUpdate()
@@ -79,17 +80,42 @@ void Panel_Supply::OnUpdate()
 
 void Panel_Supply::ShowRoom()
 {
-    if (const bool full = IsShopFull(); full != m_ShowsFull) {
-        m_ShowsFull = full;
-        Dialog_Text->SetText(LanguageMgr::GetTranstion(full ? kShelvesFull : kHowToRestock));
-        Confirm_Btn->SetInteractable(!full);
-    }
+    if (Room() != m_ShownRoom)
+        ShowAmounts();
+}
+
+// Each button promises what it would add now, and one that would add nothing, on full shelves, is grey.
+void Panel_Supply::ShowAmounts()
+{
+    m_ShownRoom = Room();
+    const bool full = IsShopFull();
+    Dialog_Text->SetText(LanguageMgr::GetTranstion(full ? kShelvesFull : kHowToRestock));
+    AddCount_Text->SetText(Format("+{0}", UnitsToAdd(false)));
+    Confirm_Btn->SetInteractable(!full);
+    AdsFreeWatchVideo_Btn->SetInteractable(!full);
+    // While the perk is owned, the offer writes the video's label and keeps its button grey as the perk cools down.
+    const PerkState perk = m_Offer->State();
+    if (perk == PerkState::Off)
+        WatchVideo_Text->SetText(Format("+{0}", UnitsToAdd(true)));
+    WatchVideo_Btn->SetInteractable(!full && perk != PerkState::CoolingDown);
+}
+
+int Panel_Supply::Room() const
+{
+    const Ref<Shop> shop = Hub().GetShopById(m_ShopId);
+    return shop ? shop->Room() : kNoShop;
 }
 
 bool Panel_Supply::IsShopFull() const
 {
-    const Ref<Shop> shop = Hub().GetShopById(m_ShopId);
-    return shop && shop->Room() == 0;
+    return Room() == 0;
+}
+
+int Panel_Supply::UnitsToAdd(bool ads) const
+{
+    const int units = ads ? supplyAdsCount : supplyCount;
+    const int room = Room();
+    return room == kNoShop ? units : std::min(units, room);
 }
 
 void Panel_Supply::OnDiamondClick()

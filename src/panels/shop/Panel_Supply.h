@@ -25,9 +25,13 @@ private:
     void OnInit() override;
     void OnUpdate() override;
     void ShowPerk(PerkState state);
+    int Room() const;
     // Nothing is charged for a restock that nothing would fit, and the panel says why.
     bool IsShopFull() const;
+    // The units that a restock would add now: no more than fit.
+    int UnitsToAdd(bool ads) const;
     void ShowRoom();
+    void ShowAmounts();
 
     void OnDiamondClick();
     void OnRewardVideoClick();
@@ -38,7 +42,7 @@ private:
     Ref<SceneObject> BtnRoot_Obj, AdsFreeCD_Obj;
     Ref<Text> WatchVideo_Text, AddCount_Text, Cost_Text, Dialog_Text;
     Color m_CostDefaultColor;
-    bool m_ShowsFull = false;
+    int m_ShownRoom = 0; // The room that the amounts and buttons show.
 
     int m_ShopId = kNoId;
     List<int> m_GoodsId;
