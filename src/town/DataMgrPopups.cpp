@@ -62,6 +62,10 @@ Routine DataMgr::OnDialogWaitForTutorialEnd()
     if (std::exchange(dialogOn, true))
         co_return;
     const Ref<DataMgr> hub = this;
+    // The gift being introduced. One that runs out before the dialog is read takes the HUD on to the next, which
+    // this dialog does not introduce.
+    const int giftLevel = Player().IAPGiftLevel;
+    const auto offerStands = [giftLevel] { return Player().IAPGiftLevel == giftLevel && Panel_IAPGift::IsGiftLeft(); };
     // The flag stays up while the request lives: here until it is made, then in each copy of it, waiting in line or on
     // the dialog. It drops when the last is gone, whether the dialog has been read, dropped, replaced in line or never
     // asked for.
@@ -71,16 +75,14 @@ Routine DataMgr::OnDialogWaitForTutorialEnd()
     });
     while (hub && IsScreenBusy())
         co_await EndOfFrame();
-    // The offer may have run out meanwhile, and the last gift with it.
-    if (!hub || !Panel_IAPGift::IsGiftLeft())
+    if (!hub || !offerStands())
         co_return;
     const IAPGift_Property& gift = *IAPGift_Data::GetIAPGift_DataByID(Player().IAPGiftLevel);
 
     const std::string name = LanguageMgr::GetTranstion(Direct_Data::GetDirect_DataByID(gift.managers)->directName);
     const DialogInfo line(gift.dialog, gift.managers, {name, ToText(gift.displayTime / 3600)});
-    const Action openGift = Guarded([request = std::move(request)] {
-        // Or while the dialog was read.
-        if (!Panel_IAPGift::IsGiftLeft())
+    const Action openGift = Guarded([request = std::move(request), offerStands] {
+        if (!offerStands())
             return;
         UIMgr::ShowPanel<Panel_IAPGift>();
         Player().IapGiftTriggerDictionary.GetOrAdd(Player().IAPGiftLevel) = true;

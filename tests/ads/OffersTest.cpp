@@ -90,6 +90,19 @@ TEST_F(Offers, AGiftThatRunsOutUnderItsPanelAdvancesOnce)
     EXPECT_FALSE(GetManagerData(FirstGift().managers)->m_Unlocked);
 }
 
+TEST_F(Offers, AGiftThatRunsOutUnderItsDialogOpensNoPanelOnTheNext)
+{
+    BootIntoGiftDialog(false);
+    CDMgr::OnTimesCDZero(TimerName::kGiftOffer);
+    game->Wait(2);
+    ASSERT_EQ(Player().IAPGiftLevel, 1);
+    game->Tap("Panel_Dialog/Dialog_Btn");
+    game->Wait(2);
+    EXPECT_FALSE(UIMgr::UIOpened<Panel_IAPGift>()) << "closing it would skip the next gift";
+    EXPECT_EQ(Player().IAPGiftLevel, 1);
+    EXPECT_FALSE(Player().IapGiftTriggerDictionary.GetOrAdd(1, false)) << "the next gift is still to be introduced";
+}
+
 TEST_F(Offers, AfterTheLastGiftNoGiftPanelOpens)
 {
     const auto readDialog = [this] { game->Tap("Panel_Dialog/Dialog_Btn"); };
