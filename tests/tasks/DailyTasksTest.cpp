@@ -87,5 +87,32 @@ TEST_F(DailyTasks, AClockTurnedBackMakesNoNewDayAndTheNextDayIsOneAsUsual)
     }
 }
 
+// Asking for the day changes no record: the game takes the day up at start and at the daily check, and only then is a
+// stored day that the clock has gone back past brought back to today.
+TEST_F(DailyTasks, ReadingTheDayChangesNothingAndItIsTakenUpAtStartAndAtTheDailyCheck)
+{
+    DateTime today;
+    Open([&today] {
+        today = GameToday();
+        Player().CurrentLoginDateTime = today.AddDays(1);
+        Player().NextRewardDate = today.AddDays(1);
+        Player().TaskDayNum = 20;
+    });
+    const PlayerData& player = Player();
+    EXPECT_EQ(player.CurrentLoginDateTime, today);
+    EXPECT_EQ(player.NextRewardDate, today);
+    EXPECT_EQ(player.TaskDayNum, 20);
+
+    const DateTime yesterday = today.AddDays(-1);
+    game->Clocks().SetSystemTime(GameTimeStamp().AddDays(-1));
+    EXPECT_EQ(GameToday(), yesterday);
+    EXPECT_EQ(player.CurrentLoginDateTime, today);
+    EXPECT_EQ(player.NextRewardDate, today);
+    game->Wait(6);
+    EXPECT_EQ(player.CurrentLoginDateTime, yesterday);
+    EXPECT_EQ(player.NextRewardDate, yesterday);
+    EXPECT_EQ(player.TaskDayNum, 20);
+}
+
 } // namespace
 } // namespace Pelcro
