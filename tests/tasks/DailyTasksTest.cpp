@@ -2,6 +2,7 @@
 #include "engine/platform/Clock.h"
 #include "tasks/TasksTest.h"
 #include "town/DataMgr.h"
+#include "town/rules/LevelRules.h"
 
 namespace Pelcro {
 namespace {
@@ -35,6 +36,40 @@ TEST_F(DailyTasks, ATownIsOfferedOnlyTheTasksThatItCanFinish)
     OpenPanel();
     EXPECT_TRUE(Shows(Row(DailyCounter::kActivityClaimed)));
     EXPECT_TRUE(Shows(Row(DailyCounter::kSignedIn)));
+}
+
+// No level can be gained at a town's top level, so none is offered there, and the other tasks still reach the last
+// chest. A level gained on the way up stays to be claimed.
+TEST_F(DailyTasks, NoLevelIsOfferedAtATownsTopLevelAndTheLastChestStaysWithinReach)
+{
+    Open();
+    const struct {
+        int town;
+        int levelsBelowTop;
+        bool gainedToday;
+        bool offered;
+    } cases[] = {{0, 1, false, true}, {0, 0, false, false}, {0, 0, true, true},
+                 {1, 1, false, true}, {1, 0, false, false}, {3, 0, false, false}};
+    for (const auto& [town, levelsBelowTop, gainedToday, offered] : cases) {
+        if (GetCurrentMapId() != town)
+            GoTo(town);
+        Player().Level = TownLevels().maxLevel - levelsBelowTop;
+        Player().isTaskDayID.Clear();
+        Player().TaskDayNumId.Clear();
+        Player().TaskDayNumId.Add(DailyCounter::kLevelGained, gainedToday ? 1 : 0);
+        game->Wait(0.5);
+        UIMgr::ClearWaitingList();
+        UIMgr::HideAll(false);
+
+        OpenPanel();
+        EXPECT_EQ(Shows(Row(DailyCounter::kLevelGained)), offered) << "town " << town << ", level " << Player().Level;
+        int points = 0;
+        for (const DailyTask_Property& task : DailyTask_Data::DailyTaskDataArray)
+            if (Shows(Row(task.id)))
+                points += task.points;
+        EXPECT_GE(points, DailyTaskReward_Data::DailyTaskRewardDataArray.back().count) << "town " << town;
+        ClosePanel();
+    }
 }
 
 TEST_F(DailyTasks, AnOutingFinishedInAnotherTownCanStillBeClaimed)
