@@ -10,8 +10,8 @@ from catalogue import RANKS, SLOTS
 from pipeline.icons import icon_bodies
 
 from . import pace, simulation
-from .codes import (LIVE_DAILY_COUNTERS, TIMED_PERK, Bonus, Feat, GoodsPayment, Pool, Quest, ResearchPayment, Reward,
-                    Skill)
+from .codes import (LEVEL_GAINED, LIVE_DAILY_COUNTERS, TIMED_PERK, Bonus, Feat, GoodsPayment, Pool, Quest,
+                    ResearchPayment, Reward, Skill)
 from .schema import KINDS_IN_MIX
 
 DRAWN_KINDS = 18
@@ -184,8 +184,11 @@ def _tasks(t):
     yield (shown == LIVE_DAILY_COUNTERS,
            f"the daily tasks shown are those whose counters move: {sorted(LIVE_DAILY_COUNTERS)}")
     for town in t["Map"]:
-        points = sum(row["points"] for row in t["DailyTask"] if town["id"] in row["mapList"])
-        yield points >= t["DailyTaskReward"][-1]["count"], f"a day's points in town {town['id']} reach the last chest"
+        # At the town's top level no level can be gained, and the task for one is not offered.
+        points = sum(row["points"] for row in t["DailyTask"]
+                     if town["id"] in row["mapList"] and row["id"] != LEVEL_GAINED)
+        yield (points >= t["DailyTaskReward"][-1]["count"],
+               f"a day's points in town {town['id']} reach the last chest, at its top level too")
     yield min(_column(t["LoginReward"], "count")) >= 1, "LoginReward: every milestone takes a day or more"
     for row in t["TaskText"]:
         reachable = row["taskType"] in list(Quest) and len(row["need"]) == 2 and row["need"][0] > 0

@@ -48,4 +48,5 @@ class Feat(IntEnum):
 
 
 LIVE_DAILY_COUNTERS = {0, 1, 3, 4, 6, 7, 8}
+LEVEL_GAINED = 8  # the daily counter that a town's top level cannot raise
 TIMED_PERK = 3

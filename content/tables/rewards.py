@@ -26,17 +26,19 @@ ACHIEVEMENTS = [
      [(2, 0, 5), (6, 0, 10), (15, 0, 20), (30, 0, 30), (60, 0, 50)]),
 ]
 
-# By the counter that each reads: wording, target, points. Without the company's task, the others reach 100.
+# By the counter that each reads: wording, target, points. Without the company's task, and without a level at a
+# town's top level, the others reach 100.
 DAILY_TASKS = {
-    0: (Text("Open up for {0} town days", "营业{0}个小镇日"), 3, 20),
-    1: (Text("Upgrade goods {0} times", "升级商品{0}次"), 10, 25),
+    0: (Text("Open up for {0} town days", "营业{0}个小镇日"), 3, 25),
+    1: (Text("Upgrade goods {0} times", "升级商品{0}次"), 10, 30),
     3: (Text("Train a manager", "培训一位店长"), 1, 15),
-    4: (Text("Swap a shop's manager", "更换一次店长"), 1, 10),
+    4: (Text("Swap a shop's manager", "更换一次店长"), 1, 15),
     6: (Text("Sign the station book", "完成今日签到"), 1, 15),
     7: (Text("Finish a company outing", "完成一次公司活动"), 1, 20),
     8: (Text("Gain a level", "提升一次等级"), 1, 15),
 }
-# A task is offered only in the towns where it can be done; the others are offered everywhere.
+# A task is offered only in the towns where it can be done; the others are offered everywhere. The game offers no level
+# to gain at a town's top level.
 DAILY_TASK_TOWNS = {7: COMPANY_TOWNS}
 CHESTS = [(20, 3), (40, 4), (60, 5), (80, 8), (100, 15)]  # points, diamonds
 

@@ -34,12 +34,16 @@ DateTime GameTimeStamp()
 
 DateTime GameToday()
 {
-    const DateTime today = GameTimeStamp().Date();
+    return GameTimeStamp().Date();
+}
+
+void TakeUpToday()
+{
+    const DateTime today = GameToday();
     PlayerData& player = Player();
     for (DateTime* day : {&player.CurrentLoginDateTime, &player.NextRewardDate})
         if (day->Date() > today)
             *day = today;
-    return today;
 }
 
 int GetCurrentMapId()

@@ -13,10 +13,12 @@ MapData& CurrentTown();
 
 // Now, by the clock that ignores changes of the system time.
 DateTime GameTimeStamp();
-// Today, by that clock. The stored days of the last daily reset and the last sign-in that the clock has since gone
-// back past are first brought back to it: a clock turned back makes no new day, and the next day is a new one as
-// usual rather than once the clock has caught up with them.
+// Today, by that clock.
 DateTime GameToday();
+// Brings the stored days of the last daily reset and the last sign-in that the clock has since gone back past back to
+// today: a clock turned back makes no new day, and the next day is a new one as usual rather than once the clock has
+// caught up with them. Done where the day is taken up: at start, at the daily check and when the calendar opens.
+void TakeUpToday();
 
 // Towns. MapIndex is a place in the play order, not a town id. GetMapIndexById gives -1 for a town not in that order.
 int GetCurrentMapId();

@@ -84,6 +84,7 @@ void DataMgr::PlayerLevelInit()
 void DataMgr::UpdateDailyItems()
 {
     PlayerData& player = Player();
+    TakeUpToday();
     if (const DateTime today = GameToday(); player.CurrentLoginDateTime != today) {
         APPStaticFunction::TaskClear();
         player.CurrentLoginDateTime = today;

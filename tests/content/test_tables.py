@@ -38,6 +38,7 @@ class TablesTest(unittest.TestCase):
             (scale("PlantShopNum", "shopNum", 0.3), "the factory covers"),
             (scale("Level", "exp", 3), "the second town comes after"),
             (change("DailyTask", 1, mapList=[1, 2, 3]), "a day's points in town 0"),
+            (change("DailyTask", 0, points=15), "in town 0 reach the last chest, at its top level"),
         ]:
             with self.subTest(complaint):
                 tables = copy.deepcopy(sound)

@@ -35,6 +35,24 @@ TEST_F(SignIn, ASystemClockSetAheadGivesNoMoreThanOneDayADay)
     EXPECT_EQ(Player().NextRewardDate, today);
 }
 
+// The day of a sign-in, and of the week that it begins, is the game's, whichever way the system's clock has been set.
+TEST_F(SignIn, IsDatedByTheGamesClockWhereverTheSystemsStands)
+{
+    Open();
+    game->Clocks().Boot("this boot");
+    const DateTime today = GameTimeStamp().Date();
+    for (const int days : {3, -3}) {
+        Player().SignInDictionary.Clear();
+        game->Clocks().SetSystemTime(GameTimeStamp().AddDays(days));
+        game->Tap("Panel_Menu/SignIn_Btn");
+        game->Tap("Panel_SignIn/SignIn_Btn");
+        EXPECT_EQ(Player().NextRewardDate, today) << days << " days";
+        game->Wait(2);
+        SignInToday();
+        EXPECT_EQ(Player().LoginRewardTotalCount, 1) << days << " days";
+    }
+}
+
 // Whether the HUD puts the calendar up or the player opens it, a day that the clock went back to is none that is due.
 TEST_F(SignIn, AClockTurnedBackMakesNoNewDayAndTheNextDayIsOneAsUsual)
 {

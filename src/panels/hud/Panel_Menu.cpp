@@ -40,6 +40,7 @@ bool IsSignInDue()
 
 void WelcomeBack()
 {
+    TakeUpToday();
     if (IsSignInDue())
         UIMgr::ShowPanel<Panel_SignIn>(UIMgr::OverHud());
     SaveMgr::OnHandleOffLineTime();

@@ -19,6 +19,7 @@
 #include "tasks/daily/DailyChest.h"
 #include "tasks/daily/TaskDay_obj.h"
 #include "town/GameMgr.h"
+#include "town/rules/LevelRules.h"
 
 #include <algorithm>
 
@@ -40,6 +41,13 @@ bool IsEarned(int chest)
 bool IsOpened(int chest)
 {
     return Player().TaskDayAwardNumId.Contains(chest);
+}
+
+// In the towns that offer it, and for a level not at the town's top level, where none can be gained.
+bool CanBeFinishedHere(const DailyTask_Property& task)
+{
+    const bool levelsLeft = task.id != DailyCounter::kLevelGained || !IsAtTownsTopLevel();
+    return task.IsOfferedIn(GetCurrentMapId()) && levelsLeft;
 }
 
 } // namespace
@@ -87,13 +95,13 @@ void Panel_TaskDay_l::StartShow()
     for (int index = 0; index < m_Chests.Count(); ++index)
         AwardBtnShow(index);
 
-    // A task that is done stays in the list in a town that does not offer it, so that it can still be claimed.
+    // A task that is done stays in the list where it can no longer be finished, so that it can still be claimed.
     for (const auto& [id, row] : Taskobj) {
         row->MyObjShow(id);
         const DailyTask_Property& task = *DailyTask_Data::GetDailyTask_DataByID(id);
         const DailyTaskState state = row->TaskDay->taskState;
         const bool isDone = state == DailyTaskState::Claimable || state == DailyTaskState::Claimed;
-        row->SetActive(task.IsShown() && (task.IsOfferedIn(GetCurrentMapId()) || isDone));
+        row->SetActive(task.IsShown() && (CanBeFinishedHere(task) || isDone));
         row->Object().MoveToFront();
     }
     for (const auto& [id, row] : Taskobj) {

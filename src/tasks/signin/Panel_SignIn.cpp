@@ -115,6 +115,7 @@ void Panel_SignIn::OnInit()
 
 void Panel_SignIn::OnShow()
 {
+    TakeUpToday();
     if (IsCycleOver() || !HasSoundCycle())
         BeginCycle();
     if (IsNewDay())
