@@ -55,6 +55,23 @@ TEST_F(SaveNotices, ProgressThatCannotBeSavedIsToldOnceEachTimeWithTheFolderAndW
     EXPECT_TRUE(Told()) << "after a save that worked";
 }
 
+TEST_F(SaveNotices, ASaveWhoseCompanionCannotBeWrittenIsToldAsFailed)
+{
+    const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
+    fs::create_directories(Files::DraftOf(companion) / "in the way");
+    Boot();
+    game->Wait(1);
+    ASSERT_TRUE(Told());
+    EXPECT_THAT(Notice(), AllOf(HasSubstr(Folders::Data().string()), HasSubstr("Is a directory")));
+    EXPECT_FALSE(fs::exists(m_Data)) << "without its companion";
+    Confirm();
+
+    fs::remove_all(Files::DraftOf(companion));
+    Save();
+    EXPECT_FALSE(Told());
+    EXPECT_TRUE(fs::exists(m_Data));
+}
+
 TEST_F(SaveNotices, AFullDiskIsToldInThePlayersOwnWords)
 {
     const FileSizeLimit diskFull(1000);

@@ -67,8 +67,8 @@ MD5_File_Data Describe(const fs::path& dataFile)
 }
 
 // What the companion says of the data file. A save cut short between its two files leaves the data file's own
-// companion as a draft, written before the data file was put in place. That save is finished here, since the next
-// one starts by removing the draft.
+// companion as a draft, written before the data file was put in place, and so does a save whose companion could not
+// be put in place. That save is finished here; if it still cannot be, the draft stays to vouch for the data file.
 std::unique_ptr<MD5_File_Data> ReadCompanion(std::string_view digest)
 {
     const fs::path file = FilePath_PlayerData::PlayerData_MD5_FilePath();
@@ -83,41 +83,44 @@ std::unique_ptr<MD5_File_Data> ReadCompanion(std::string_view digest)
     return draft;
 }
 
-// The data file's draft is in place before the companion's, so that the companion never vouches for a data file
-// that was not written; and the companion's draft is written first, so that it is there if the save is cut short.
+// Both drafts are written before either is put in place, and a save that cannot write both changes neither file: a
+// data file without the companion that vouches for it would be taken for a damaged one at the next start. The data
+// file's draft is in place before the companion's, so that the companion never vouches for a data file that was not
+// written; and the companion's draft is written first, so that it is there if the save is cut short, or its own
+// renaming fails.
 bool WriteFiles()
 {
     const fs::path file = FilePath_PlayerData::PlayerDataFilePath();
     const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
-    const auto cannotSave = [&file](const std::string& reason, std::error_code failure) {
-        Log::Report(fmt::format("The game could not be saved to {}: {}", file.string(), reason));
+    const auto cannotSave = [&file](const fs::path& which, const std::string& reason, std::error_code failure) {
+        Log::Report(fmt::format("The game could not be saved to {}: {}", which.string(), reason));
         SaveNotices::CannotSave(file.parent_path(), reason, failure);
         return false;
     };
     std::string reason;
     if (std::error_code failure; !SerializHelp::SerializeDraft(file, Player(), &reason, &failure))
-        return cannotSave(reason, failure);
+        return cannotSave(file, reason, failure);
 
-    std::string companionFault;
     try {
-        if (!SerializHelp::SerializeDraft(companion, Describe(Files::DraftOf(file)), &reason))
-            companionFault = fmt::format("{} could not be written: {}", companion.string(), reason);
+        if (std::error_code failure;
+            !SerializHelp::SerializeDraft(companion, Describe(Files::DraftOf(file)), &reason, &failure)) {
+            Files::DiscardDraft(file);
+            return cannotSave(companion, reason, failure);
+        }
     } catch (const std::exception& error) {
-        companionFault = fmt::format("the file could not be read back: {}", error.what());
+        Files::DiscardDraft(file);
+        return cannotSave(file, fmt::format("the file could not be read back: {}", error.what()), {});
     }
 
     if (const std::error_code error = Files::PutDraftInPlace(file)) {
+        Files::DiscardDraft(file);
         Files::DiscardDraft(companion);
-        return cannotSave(error.message(), error);
+        return cannotSave(file, error.message(), error);
     }
-    if (companionFault.empty()) {
-        if (const std::error_code error = Files::PutDraftInPlace(companion))
-            companionFault = fmt::format("{} could not be written: {}", companion.string(), error.message());
-    }
-    if (!companionFault.empty()) {
-        Log::Report("The game is saved, but " + companionFault);
-        return false;
-    }
+    // Too late to go back: the companion's draft stays beside the data file that it vouches for, and the next start
+    // finishes this save.
+    if (const std::error_code error = Files::PutDraftInPlace(companion))
+        return cannotSave(companion, error.message(), error);
     SaveNotices::Saved();
     return true;
 }
