@@ -475,6 +475,17 @@ TEST_F(SaveFiles, ASaveThatMakesNoSenseIsRepairedOnceAndItsOriginalKept)
     EXPECT_EQ(Player().PlayerLostFocusTime, kStart);
 }
 
+TEST_F(SaveFiles, ACopyWhoseDraftNameIsTakenIsKeptUnderTheNextName)
+{
+    SaveWithGold(77);
+    const auto bytes = Files::Read(m_Data);
+    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+    const FolderInTheWay inTheWay(Files::DraftOf(m_Data.string() + ".damaged-1"));
+    EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-2"));
+    EXPECT_TRUE(Files::Read(m_Data.string() + ".damaged-2") == bytes);
+    EXPECT_FALSE(fs::exists(m_Data.string() + ".damaged-1"));
+}
+
 TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
 {
     SaveWithGold(77);

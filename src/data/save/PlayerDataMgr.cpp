@@ -28,12 +28,15 @@ bool IsFree(const fs::path& file)
     return fs::symlink_status(file, ignored).type() == fs::file_type::not_found;
 }
 
-// A name beside a file that nothing has yet: "PlayerData.data.unreadable-1". Empty if there is none to be had.
-fs::path SpareName(const fs::path& file, std::string_view reason)
+// A name beside a file that nothing has yet: "PlayerData.data.unreadable-1". A copy is written through a draft, whose
+// name must be free too. Empty if there is none to be had.
+enum class Through { Renaming, Draft };
+fs::path SpareName(const fs::path& file, std::string_view reason, Through through)
 {
     constexpr int kMostKept = 10'000;
     for (int number = 1; number <= kMostKept; ++number)
-        if (fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number); IsFree(name))
+        if (fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number);
+            IsFree(name) && (through == Through::Renaming || IsFree(Files::DraftOf(name))))
             return name;
     return {};
 }
@@ -41,7 +44,7 @@ fs::path SpareName(const fs::path& file, std::string_view reason)
 // A save that was read but could not be made sense of may yet be rescued, so it is kept under another name.
 void MoveAside(const fs::path& file)
 {
-    const fs::path kept = SpareName(file, "unreadable");
+    const fs::path kept = SpareName(file, "unreadable", Through::Renaming);
     std::error_code error;
     fs::rename(file, kept, error);
     if (error)
@@ -53,7 +56,7 @@ void MoveAside(const fs::path& file)
 // A repair is a guess, and a damaged save may hold more than was read, so the file is kept as it was.
 void CopyAside(const fs::path& file, std::string_view bytes, const std::vector<std::string>& faults)
 {
-    const fs::path kept = SpareName(file, "damaged");
+    const fs::path kept = SpareName(file, "damaged", Through::Draft);
     if (kept.empty() || Files::Replace(kept, bytes))
         StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
     Log::Report(fmt::format("The save {}. The original is kept as {}.", fmt::join(faults, ", and "), kept.string()));
