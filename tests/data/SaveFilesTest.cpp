@@ -486,6 +486,18 @@ TEST_F(SaveFiles, ACopyWhoseDraftNameIsTakenIsKeptUnderTheNextName)
     EXPECT_FALSE(fs::exists(m_Data.string() + ".damaged-1"));
 }
 
+TEST_F(SaveFiles, ADamagedSaveThatCannotBeSavedAgainIsCopiedOnce)
+{
+    SaveWithGold(77);
+    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+    const FolderInTheWay inTheWay(Files::DraftOf(m_Companion));
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-1")) << "told at every start";
+        EXPECT_FALSE(PlayerDataMgr::SaveData());
+    }
+    EXPECT_FALSE(fs::exists(m_Data.string() + ".damaged-2"));
+}
+
 TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)
 {
     SaveWithGold(77);

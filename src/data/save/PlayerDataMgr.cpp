@@ -31,9 +31,9 @@ bool IsFree(const fs::path& file)
 // A name beside a file that nothing has yet: "PlayerData.data.unreadable-1". A copy is written through a draft, whose
 // name must be free too. Empty if there is none to be had.
 enum class Through { Renaming, Draft };
+constexpr int kMostKept = 10'000;
 fs::path SpareName(const fs::path& file, std::string_view reason, Through through)
 {
-    constexpr int kMostKept = 10'000;
     for (int number = 1; number <= kMostKept; ++number)
         if (fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number);
             IsFree(name) && (through == Through::Renaming || IsFree(Files::DraftOf(name))))
@@ -53,12 +53,29 @@ void MoveAside(const fs::path& file)
     SaveNotices::SetAside(kept);
 }
 
+// A damaged save that no later save could replace, as when the disk is full, is found damaged again at each start.
+// The copy that an earlier start kept of the same bytes serves again, so that the copies do not fill the disk.
+fs::path EarlierCopy(const fs::path& file, std::string_view bytes)
+{
+    for (int number = 1; number <= kMostKept; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (IsFree(name))
+            break;
+        if (Files::Read(name, SerializHelp::kMostBytes) == bytes)
+            return name;
+    }
+    return {};
+}
+
 // A repair is a guess, and a damaged save may hold more than was read, so the file is kept as it was.
 void CopyAside(const fs::path& file, std::string_view bytes, const std::vector<std::string>& faults)
 {
-    const fs::path kept = SpareName(file, "damaged", Through::Draft);
-    if (kept.empty() || Files::Replace(kept, bytes))
-        StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
+    fs::path kept = EarlierCopy(file, bytes);
+    if (kept.empty()) {
+        kept = SpareName(file, "damaged", Through::Draft);
+        if (kept.empty() || Files::Replace(kept, bytes))
+            StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
+    }
     Log::Report(fmt::format("The save {}. The original is kept as {}.", fmt::join(faults, ", and "), kept.string()));
     SaveNotices::CopiedAside(kept);
 }
