@@ -120,6 +120,18 @@ private:
     fs::path m_Folder;
 };
 
+// While it lives, something that is no file has the name: a folder with an entry, which nothing removes by mistake.
+class FolderInTheWay {
+public:
+    explicit FolderInTheWay(fs::path name) : m_Name(std::move(name)) { fs::create_directories(m_Name / "in the way"); }
+    ~FolderInTheWay() { fs::remove_all(m_Name); }
+    FolderInTheWay(const FolderInTheWay&) = delete;
+    FolderInTheWay& operator=(const FolderInTheWay&) = delete;
+
+private:
+    fs::path m_Name;
+};
+
 class SaveFiles : public DataTest {
 protected:
     // Returns what was said on standard error.
@@ -333,6 +345,35 @@ TEST_F(SaveFiles, AReadOnlyFolderKeepsTheLastSave)
     ExpectSaveFailsCleanly<ReadOnlyFolder>(m_Folder.Path());
 }
 
+// A data file put in place without its companion would be taken for a damaged one at the next start.
+TEST_F(SaveFiles, ADraftThatCannotBeWrittenKeepsTheLastSaveWhole)
+{
+    for (const fs::path& file : {m_Data, m_Companion}) {
+        SCOPED_TRACE(file);
+        ExpectSaveFailsCleanly<FolderInTheWay>(Files::DraftOf(file));
+    }
+}
+
+TEST_F(SaveFiles, ACompanionThatCannotBePutInPlaceLeavesItsDraftToVouchForTheNewSave)
+{
+    SaveWithGold(1);
+    fs::remove(m_Companion);
+    {
+        const FolderInTheWay inTheWay(m_Companion);
+        CurrentTown().Gold = 2;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(PlayerDataMgr::SaveData());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
+        EXPECT_THAT(Restart(), testing::Not(HasSubstr("damaged")));
+        EXPECT_EQ(CurrentTown().Gold, 2);
+    }
+    // Once the name is free, the start finishes the save.
+    EXPECT_EQ(Restart(), "");
+    EXPECT_FALSE(fs::exists(Files::DraftOf(m_Companion)));
+    EXPECT_EQ(Restart(), "");
+    EXPECT_EQ(CurrentTown().Gold, 2);
+}
+
 TEST_F(SaveFiles, AFileThatCannotBeHashedDoesNotEndTheGame)
 {
     fs::permissions(m_Folder.Path(), fs::perms::all);
@@ -432,6 +473,29 @@ TEST_F(SaveFiles, ASaveThatMakesNoSenseIsRepairedOnceAndItsOriginalKept)
     EXPECT_TRUE(Player().achievementDicLv.empty());
     EXPECT_EQ(CurrentTown().Gold, 77);
     EXPECT_EQ(Player().PlayerLostFocusTime, kStart);
+}
+
+TEST_F(SaveFiles, ACopyWhoseDraftNameIsTakenIsKeptUnderTheNextName)
+{
+    SaveWithGold(77);
+    const auto bytes = Files::Read(m_Data);
+    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+    const FolderInTheWay inTheWay(Files::DraftOf(m_Data.string() + ".damaged-1"));
+    EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-2"));
+    EXPECT_TRUE(Files::Read(m_Data.string() + ".damaged-2") == bytes);
+    EXPECT_FALSE(fs::exists(m_Data.string() + ".damaged-1"));
+}
+
+TEST_F(SaveFiles, ADamagedSaveThatCannotBeSavedAgainIsCopiedOnce)
+{
+    SaveWithGold(77);
+    ASSERT_TRUE(SerializHelp::SerializeFile(m_Companion, MD5_File_Data{"wrong", BuildSettings::Version(), {}}));
+    const FolderInTheWay inTheWay(Files::DraftOf(m_Companion));
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_THAT(Restart(), HasSubstr("PlayerData.data.damaged-1")) << "told at every start";
+        EXPECT_FALSE(PlayerDataMgr::SaveData());
+    }
+    EXPECT_FALSE(fs::exists(m_Data.string() + ".damaged-2"));
 }
 
 TEST_F(SaveFiles, ADamagedByteNeverCrashesOrLosesTheFile)

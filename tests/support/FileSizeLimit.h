@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-// While it lives, no file can grow beyond a size: to a writer, the disk is full.
+// While it lives, no file can grow beyond a size: a writer is told that the file would be too large.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes, void (*atLimit)(int) = SIG_IGN)

@@ -28,12 +28,15 @@ bool IsFree(const fs::path& file)
     return fs::symlink_status(file, ignored).type() == fs::file_type::not_found;
 }
 
-// A name beside a file that nothing has yet: "PlayerData.data.unreadable-1". Empty if there is none to be had.
-fs::path SpareName(const fs::path& file, std::string_view reason)
+// A name beside a file that nothing has yet: "PlayerData.data.unreadable-1". A copy is written through a draft, whose
+// name must be free too. Empty if there is none to be had.
+enum class Through { Renaming, Draft };
+constexpr int kMostKept = 10'000;
+fs::path SpareName(const fs::path& file, std::string_view reason, Through through)
 {
-    constexpr int kMostKept = 10'000;
     for (int number = 1; number <= kMostKept; ++number)
-        if (fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number); IsFree(name))
+        if (fs::path name = fmt::format("{}.{}-{}", file.string(), reason, number);
+            IsFree(name) && (through == Through::Renaming || IsFree(Files::DraftOf(name))))
             return name;
     return {};
 }
@@ -41,7 +44,7 @@ fs::path SpareName(const fs::path& file, std::string_view reason)
 // A save that was read but could not be made sense of may yet be rescued, so it is kept under another name.
 void MoveAside(const fs::path& file)
 {
-    const fs::path kept = SpareName(file, "unreadable");
+    const fs::path kept = SpareName(file, "unreadable", Through::Renaming);
     std::error_code error;
     fs::rename(file, kept, error);
     if (error)
@@ -50,12 +53,29 @@ void MoveAside(const fs::path& file)
     SaveNotices::SetAside(kept);
 }
 
+// A damaged save that no later save could replace, as when the disk is full, is found damaged again at each start.
+// The copy that an earlier start kept of the same bytes serves again, so that the copies do not fill the disk.
+fs::path EarlierCopy(const fs::path& file, std::string_view bytes)
+{
+    for (int number = 1; number <= kMostKept; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (IsFree(name))
+            break;
+        if (Files::Read(name, SerializHelp::kMostBytes) == bytes)
+            return name;
+    }
+    return {};
+}
+
 // A repair is a guess, and a damaged save may hold more than was read, so the file is kept as it was.
 void CopyAside(const fs::path& file, std::string_view bytes, const std::vector<std::string>& faults)
 {
-    const fs::path kept = SpareName(file, "damaged");
-    if (kept.empty() || Files::Replace(kept, bytes))
-        StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
+    fs::path kept = EarlierCopy(file, bytes);
+    if (kept.empty()) {
+        kept = SpareName(file, "damaged", Through::Draft);
+        if (kept.empty() || Files::Replace(kept, bytes))
+            StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
+    }
     Log::Report(fmt::format("The save {}. The original is kept as {}.", fmt::join(faults, ", and "), kept.string()));
     SaveNotices::CopiedAside(kept);
 }
@@ -67,8 +87,8 @@ MD5_File_Data Describe(const fs::path& dataFile)
 }
 
 // What the companion says of the data file. A save cut short between its two files leaves the data file's own
-// companion as a draft, written before the data file was put in place. That save is finished here, since the next
-// one starts by removing the draft.
+// companion as a draft, written before the data file was put in place, and so does a save whose companion could not
+// be put in place. That save is finished here; if it still cannot be, the draft stays to vouch for the data file.
 std::unique_ptr<MD5_File_Data> ReadCompanion(std::string_view digest)
 {
     const fs::path file = FilePath_PlayerData::PlayerData_MD5_FilePath();
@@ -83,41 +103,44 @@ std::unique_ptr<MD5_File_Data> ReadCompanion(std::string_view digest)
     return draft;
 }
 
-// The data file's draft is in place before the companion's, so that the companion never vouches for a data file
-// that was not written; and the companion's draft is written first, so that it is there if the save is cut short.
+// Both drafts are written before either is put in place, and a save that cannot write both changes neither file: a
+// data file without the companion that vouches for it would be taken for a damaged one at the next start. The data
+// file's draft is in place before the companion's, so that the companion never vouches for a data file that was not
+// written; and the companion's draft is written first, so that it is there if the save is cut short, or its own
+// renaming fails.
 bool WriteFiles()
 {
     const fs::path file = FilePath_PlayerData::PlayerDataFilePath();
     const fs::path companion = FilePath_PlayerData::PlayerData_MD5_FilePath();
-    const auto cannotSave = [&file](const std::string& reason, std::error_code failure) {
-        Log::Report(fmt::format("The game could not be saved to {}: {}", file.string(), reason));
+    const auto cannotSave = [&file](const fs::path& which, const std::string& reason, std::error_code failure) {
+        Log::Report(fmt::format("The game could not be saved to {}: {}", which.string(), reason));
         SaveNotices::CannotSave(file.parent_path(), reason, failure);
         return false;
     };
     std::string reason;
     if (std::error_code failure; !SerializHelp::SerializeDraft(file, Player(), &reason, &failure))
-        return cannotSave(reason, failure);
+        return cannotSave(file, reason, failure);
 
-    std::string companionFault;
     try {
-        if (!SerializHelp::SerializeDraft(companion, Describe(Files::DraftOf(file)), &reason))
-            companionFault = fmt::format("{} could not be written: {}", companion.string(), reason);
+        if (std::error_code failure;
+            !SerializHelp::SerializeDraft(companion, Describe(Files::DraftOf(file)), &reason, &failure)) {
+            Files::DiscardDraft(file);
+            return cannotSave(companion, reason, failure);
+        }
     } catch (const std::exception& error) {
-        companionFault = fmt::format("the file could not be read back: {}", error.what());
+        Files::DiscardDraft(file);
+        return cannotSave(file, fmt::format("the file could not be read back: {}", error.what()), {});
     }
 
     if (const std::error_code error = Files::PutDraftInPlace(file)) {
+        Files::DiscardDraft(file);
         Files::DiscardDraft(companion);
-        return cannotSave(error.message(), error);
+        return cannotSave(file, error.message(), error);
     }
-    if (companionFault.empty()) {
-        if (const std::error_code error = Files::PutDraftInPlace(companion))
-            companionFault = fmt::format("{} could not be written: {}", companion.string(), error.message());
-    }
-    if (!companionFault.empty()) {
-        Log::Report("The game is saved, but " + companionFault);
-        return false;
-    }
+    // Too late to go back: the companion's draft stays beside the data file that it vouches for, and the next start
+    // finishes this save.
+    if (const std::error_code error = Files::PutDraftInPlace(companion))
+        return cannotSave(companion, error.message(), error);
     SaveNotices::Saved();
     return true;
 }

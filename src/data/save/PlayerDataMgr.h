@@ -33,8 +33,9 @@ public:
     static void InitPlayerData();
     static void CreateNewData();
 
-    // Writes both files. A failure leaves the last save as it was, is told on standard error and to the player, and
-    // gives false.
+    // Writes both files, or neither. A failure leaves the last save as it was, is told on standard error and to the
+    // player, and gives false. Only a companion that cannot be put in place once its draft is written leaves the new
+    // data file, with the draft that vouches for it, for the next start to finish.
     static bool SaveData();
 
     // Describes the data file now on disk. Throws if that cannot be read.

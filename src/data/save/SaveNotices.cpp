@@ -19,6 +19,7 @@ constexpr TextKey kSetAside{14, 43};
 constexpr TextKey kCopiedAside{14, 44};
 constexpr TextKey kNoPermission{14, 45};
 constexpr TextKey kNoRoom{14, 46};
+constexpr TextKey kTooLarge{14, 47};
 
 struct Notice {
     TextKey title;
@@ -33,8 +34,14 @@ std::optional<TextKey> UsualReason(std::error_code failure)
     if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted ||
         failure == std::errc::read_only_file_system)
         return kNoPermission;
-    if (failure == std::errc::no_space_on_device || failure == std::errc::file_too_large || failure.value() == EDQUOT)
+    // The quota has no portable name, and its number means the quota only in the system's own categories.
+    const bool overQuota = failure.value() == EDQUOT && (failure.category() == std::system_category() ||
+                                                         failure.category() == std::generic_category());
+    if (failure == std::errc::no_space_on_device || overQuota)
         return kNoRoom;
+    // A file past the size that the system allows one, which is no full disk: there may be room for others.
+    if (failure == std::errc::file_too_large)
+        return kTooLarge;
     return std::nullopt;
 }
 

@@ -126,9 +126,7 @@ std::error_code PutDraftInPlace(const fs::path& file)
     const fs::path draft = DraftOf(file);
     std::error_code error;
     fs::rename(draft, file, error);
-    if (error)
-        unlink(draft.c_str());
-    else
+    if (!error)
         FlushFolder(file.parent_path());
     return error;
 }
@@ -142,7 +140,10 @@ std::error_code Replace(const fs::path& file, std::string_view bytes)
 {
     if (const std::error_code error = WriteDraft(file, bytes))
         return error;
-    return PutDraftInPlace(file);
+    const std::error_code error = PutDraftInPlace(file);
+    if (error)
+        DiscardDraft(file);
+    return error;
 }
 
 void AppendLine(const fs::path& file, std::string_view line, size_t limit)

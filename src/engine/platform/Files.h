@@ -23,6 +23,7 @@ std::optional<std::string> Read(const std::filesystem::path& file, size_t limit 
 
 // Replace in two steps, for files that must change together: write every draft, then put each in place. The draft
 // is always a new file of our own: whatever had its name before is removed, and nothing is written through a link.
+// A draft that cannot be put in place stays, for the caller to keep or discard.
 std::filesystem::path DraftOf(const std::filesystem::path& file);
 [[nodiscard]] std::error_code WriteDraft(const std::filesystem::path& file, std::string_view bytes);
 [[nodiscard]] std::error_code PutDraftInPlace(const std::filesystem::path& file);
