@@ -8,6 +8,8 @@
 #include "town/Boot.h"
 #include "town/Panel_Start.h"
 
+#include <gmock/gmock.h>
+
 namespace Pelcro {
 namespace {
 
