@@ -33,6 +33,9 @@ add_test(NAME Saves.SurviveTheDisplayGoingAway
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/display_lost.py --game $<TARGET_FILE:acorn-junction>
             --playtest $<TARGET_FILE:playtest>)
 
+add_test(NAME Saves.UnreadableStopsTheStartInTheWindow
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/unreadable_save.py --game $<TARGET_FILE:acorn-junction>)
+
 add_test(NAME Content.TownPreview
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/preview_town.py 0 0 town-preview.png --paths)
 

@@ -77,6 +77,11 @@ void LanguageMgr::InitLanguage()
     LoadLanguage(systemLanguage);
 }
 
+bool LanguageMgr::IsLoaded()
+{
+    return !languageData.LanguageArray.empty();
+}
+
 void LanguageMgr::InitLanguageDebug(SystemLanguage language)
 {
     systemLanguage = language;

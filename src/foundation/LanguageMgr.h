@@ -50,6 +50,8 @@ public:
 
     // Choosing the language.
     static void InitLanguage();
+    // Whether the texts have been read, which they are early in the start.
+    static bool IsLoaded();
     static void InitLanguageDebug(SystemLanguage language);
     static void SwitchLanguage(SystemLanguage language);
     static std::string GetSystemLanguage_STCN();

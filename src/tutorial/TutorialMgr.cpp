@@ -24,6 +24,10 @@ constexpr int kSecondPlot = 1;
 
 bool IsNoticeShowing()
 {
+    // A tip or a notice of the save lies beneath the lesson's dialogs and guides, which would hide it and take its
+    // taps.
+    if (UIMgr::UIOpened<Panel_Tips>())
+        return true;
     const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr();
     return hub && (hub->GameTipsPanelShowing || hub->OfflinePanelShowing || hub->SignInPanelShowing);
 }

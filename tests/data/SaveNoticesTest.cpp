@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/SmallDisk.h"
 #include "support/TownTest.h"
+#include "tutorial/Panel_Dialog.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+// The fixture takes the name.
+using Notices = SaveNotices;
 
 class SaveNotices : public TownTest {
 protected:
@@ -155,6 +158,28 @@ TEST_F(SaveNotices, ASaveSetAsideIsToldWithWhereItIsAndThenNothingMore)
     Save();
     game->Away(60);
     EXPECT_FALSE(Told());
+}
+
+// The dialogs lie above the notices, and would hide one and take the taps meant for it: a notice waits until the
+// dialog has closed, with its box or with a guide's.
+TEST_F(SaveNotices, ANoticeWaitsForADialogToClose)
+{
+    Boot();
+    game->Wait(1);
+    for (const bool guide : {false, true}) {
+        UIMgr::ShowPanel<Panel_Dialog>({.m_DialogContent = {{"1#36", NpcType::Skeleton_Dog}}, .m_Guide = guide});
+        game->Wait(1);
+        Notices::CopiedAside(m_Data);
+        Notices::ShowWaiting();
+        game->Wait(1);
+        EXPECT_FALSE(Told()) << "with a guide: " << guide;
+
+        game->Tap("Panel_Dialog/Dialog_Btn");
+        game->Wait(1);
+        EXPECT_FALSE(UIMgr::UIOpened<Panel_Dialog>());
+        ASSERT_TRUE(Told());
+        Confirm();
+    }
 }
 
 } // namespace

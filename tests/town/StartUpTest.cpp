@@ -1,4 +1,5 @@
 #include "engine/platform/Folders.h"
+#include "engine/platform/Locale.h"
 #include "engine/render/ScreenHold.h"
 #include "playtest/Objects.h"
 #include "support/TempFolder.h"
@@ -6,6 +7,8 @@
 #include "tasks/comics/Panel_Comic.h"
 #include "town/Boot.h"
 #include "town/Panel_Start.h"
+
+#include <gmock/gmock.h>
 
 namespace Pelcro {
 namespace {
@@ -50,6 +53,21 @@ TEST_F(StartUp, WithoutSomethingItNeedsTheGameSaysSoAndStops)
                                          {"mapitem_0", "mapitem_0"}}) {
         Lose(bundle);
         EXPECT_EXIT(RunUnwatched(), testing::ExitedWithCode(1), std::string("cannot start.*") + reason) << bundle;
+    }
+}
+
+// The player is told in the player's own language, whatever the folder is called.
+TEST_F(StartUp, ASaveThatCannotBeReadStopsItInThePlayersWords)
+{
+    const TempFolder folder;
+    const fs::path save = folder.Path() / "存档 1" / "PlayerData.data";
+    fs::create_directories(save);
+    Folders::SetData(save.parent_path());
+    for (const auto& [language, told] :
+         {std::pair{"en", "The save " + save.string() + " can't be read (it is not a file)."},
+          {"zh-CN", "无法读取存档 " + save.string() + "（它不是普通文件）。"}}) {
+        Locale::Override(language);
+        EXPECT_EXIT(RunUnwatched(), testing::ExitedWithCode(1), testing::HasSubstr(told)) << language;
     }
 }
 

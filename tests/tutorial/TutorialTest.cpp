@@ -1,5 +1,7 @@
+#include "data/save/PlayerDataMgr.h"
 #include "data/save/SaveMgr.h"
 #include "data/save/SaveNotices.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/ui/Panel_Tips.h"
 #include "foundation/ui/UIMgr.h"
@@ -8,13 +10,16 @@
 #include "playtest/Script.h"
 #include "shops/customers/MapPool.h"
 #include "support/TempFolder.h"
+#include "tasks/comics/Panel_Comic.h"
 #include "town/DataMgr.h"
 #include "tutorial/Panel_Dialog.h"
+#include "tutorial/Panel_Opening.h"
 #include "tutorial/TutorialMgr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 namespace Pelcro {
@@ -185,9 +190,52 @@ TEST(Tutorial, ASaveNoticeWaitsForTheLessonAndIsNotTakenForItsOwn)
     EXPECT_TRUE(TutorialMgr::IsGuiding(kManager));
 
     TutorialMgr::Complete(kManager);
+    // The lesson's dialog goes with it, as it does when the player has read it.
+    UIMgr::HideUI<Panel_Dialog>();
     game.Wait(1);
     ASSERT_TRUE(UIMgr::UIOpened<Panel_Tips>());
     EXPECT_THAT(playtest::LabelText("Panel_Tips/Detail_Text"), testing::HasSubstr(Folders::Data().string()));
+}
+
+// A new game in a folder that cannot be written is told so at the start, and another notice comes as the comic, the
+// opening story and the first dialog open. None of them may go on beneath a notice, by itself or at a tap meant for
+// it, and every notice is shown in the end.
+TEST(Tutorial, SaveNoticesNeverLieOverTheOpeningStoryOrADialog)
+{
+    const TempFolder folder;
+    Folders::SetData(folder.Path());
+    std::filesystem::create_directories(Files::DraftOf(FilePath_PlayerData::PlayerDataFilePath()) / "in the way");
+    Game game;
+
+    int noticesShown = 0;
+    int framesCovered = 0;
+    bool wasTold = false;
+    std::array<bool, 3> raisedOver{};
+    game.RunFramesThrough([&](const std::function<void()>& frame) {
+        frame();
+        const bool beneath[] = {UIMgr::UIOpened<Panel_Comic>(), UIMgr::UIOpened<Panel_Opening>(),
+                                UIMgr::UIOpened<Panel_Dialog>()};
+        for (std::size_t which = 0; which < raisedOver.size(); ++which)
+            if (beneath[which] && !std::exchange(raisedOver[which], true)) {
+                SaveNotices::SetAside(Folders::Data() / ("kept-" + std::to_string(which)));
+                SaveNotices::ShowWaiting();
+            }
+        const bool told = UIMgr::UIOpened<Panel_Tips>();
+        if (told && !wasTold)
+            ++noticesShown;
+        wasTold = told;
+        if (told && (beneath[0] || beneath[1] || beneath[2]))
+            ++framesCovered;
+    });
+    game.Wait(10);
+    EXPECT_EQ(noticesShown, 1);
+    EXPECT_EQ(Tutorial().m_CurrentTutorialStep, kOpening);
+
+    // The last waits out the lesson on the level bar, which follows the first dialog.
+    FollowTutorialTo(game, kGoods);
+    EXPECT_THAT(raisedOver, testing::Each(true));
+    EXPECT_EQ(noticesShown, 4);
+    EXPECT_EQ(framesCovered, 0);
 }
 
 TEST(Tutorial, TheCustomersStepsCloseWhenNoCustomerComes)

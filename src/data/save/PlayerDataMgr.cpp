@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/EncryptHelp.h"
+#include "foundation/LanguageMgr.h"
 #include "foundation/SerializHelp.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,35 @@ namespace Pelcro {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr TextKey kUnreadable{14, 61};
+constexpr TextKey kNeitherReadNorMoved{14, 62};
+constexpr TextKey kNoCopyKept{14, 63};
+constexpr TextKey kMayNotBeRead{14, 64};
+constexpr TextKey kNotAFile{14, 65};
+constexpr TextKey kDiskCannotRead{14, 66};
+
+// What the player is told of a save that stops the start, once the texts have been read, as they have in the game by
+// the time that the save is.
+template <typename... Arguments>
+std::string Told(TextKey key, const Arguments&... arguments)
+{
+    return LanguageMgr::IsLoaded() ? LanguageMgr::GetTranstion(key, arguments...) : std::string();
+}
+
+// Why a file cannot be read: the usual reasons in the player's words, the rest in the system's.
+std::string ReasonForReading(std::error_code error)
+{
+    if (!LanguageMgr::IsLoaded())
+        return error.message();
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return LanguageMgr::GetTranstion(kMayNotBeRead);
+    if (error == Files::NotARegularFile())
+        return LanguageMgr::GetTranstion(kNotAFile);
+    if (error == std::errc::io_error)
+        return LanguageMgr::GetTranstion(kDiskCannotRead);
+    return error.message();
+}
 
 // A link that leads nowhere, or a file that we may not look at, is still something to keep.
 bool IsFree(const fs::path& file)
@@ -48,7 +78,8 @@ void MoveAside(const fs::path& file)
     std::error_code error;
     fs::rename(file, kept, error);
     if (error)
-        StopStartUp(fmt::format("the save {} can be neither read nor moved aside", file.string()));
+        StopStartUp(fmt::format("the save {} can be neither read nor moved aside", file.string()),
+                    Told(kNeitherReadNorMoved, file.string()));
     Log::Report(fmt::format("The save cannot be read. It is kept as {}, and a new game begins.", kept.string()));
     SaveNotices::SetAside(kept);
 }
@@ -74,7 +105,8 @@ void CopyAside(const fs::path& file, std::string_view bytes, const std::vector<s
     if (kept.empty()) {
         kept = SpareName(file, "damaged", Through::Draft);
         if (kept.empty() || Files::Replace(kept, bytes))
-            StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()));
+            StopStartUp(fmt::format("the save {} is damaged, and no copy of it can be kept", file.string()),
+                        Told(kNoCopyKept, file.string()));
     }
     Log::Report(fmt::format("The save {}. The original is kept as {}.", fmt::join(faults, ", and "), kept.string()));
     SaveNotices::CopiedAside(kept);
@@ -192,7 +224,8 @@ void PlayerDataMgr::InitPlayerData()
     std::string bytes;
     const std::error_code error = Files::Read(file, bytes, SerializHelp::kMostBytes);
     if (error && error != std::errc::file_too_large)
-        StopStartUp(fmt::format("the save {} cannot be read: {}", file.string(), error.message()));
+        StopStartUp(fmt::format("the save {} cannot be read: {}", file.string(), error.message()),
+                    Told(kUnreadable, file.string(), ReasonForReading(error)));
     std::vector<std::string> unknown;
     PlayerData = error ? nullptr : SerializHelp::DeserializeBytesToObj<Pelcro::PlayerData>(bytes, &unknown);
     if (!PlayerData) {

@@ -3,7 +3,10 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/Panel_Tips.h"
 #include "foundation/ui/UIMgr.h"
+#include "tasks/comics/Panel_Comic.h"
 #include "town/DataMgr.h"
+#include "tutorial/Panel_Dialog.h"
+#include "tutorial/Panel_Opening.h"
 
 #include <cerrno>
 #include <deque>
@@ -48,9 +51,19 @@ std::optional<TextKey> UsualReason(std::error_code failure)
 std::deque<Notice> waiting;
 bool failing = false;
 
+// A lesson's guide and the dialogs lie above the notices, and would hide this one and take the taps meant for it, or
+// take it for the lesson's own. The comics and the opening story, which no guide holds, move on by themselves and
+// would go on unseen beneath it.
+bool IsScreenTaken(const DataMgr& hub)
+{
+    return hub.IsScreenBusy() || UIMgr::UIOpened<Panel_Dialog>() || UIMgr::UIOpened<Panel_Comic>() ||
+           UIMgr::UIOpened<Panel_Opening>();
+}
+
 Routine ShowOnceTheScreenIsFree(Ref<DataMgr> hub)
 {
-    co_await hub->WaitForFreeScreen();
+    while (IsScreenTaken(*hub))
+        co_await EndOfFrame();
     SaveNotices::ShowWaiting();
 }
 
@@ -81,9 +94,8 @@ void SaveNotices::ShowWaiting()
 {
     if (waiting.empty() || UIMgr::UIOpened<Panel_Tips>())
         return;
-    // A lesson's guide and dialogs lie above the notices, and would hide this one or take it for the lesson's own: it
-    // waits for them, as the popups do.
-    if (const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr(); hub && hub->IsScreenBusy()) {
+    // It waits for them, as the popups do.
+    if (const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr(); hub && IsScreenTaken(*hub)) {
         hub->Start(ShowOnceTheScreenIsFree(hub));
         return;
     }

@@ -7,8 +7,8 @@
 namespace Pelcro {
 
 // What the player is told, in the game, about the save files: that progress cannot be saved, and why; that a save
-// was kept aside, and where. Notices wait until the game can show them, and no lesson or guide has the screen, and
-// then come one after another.
+// was kept aside, and where. Notices wait until the game can show them, and no lesson, guide, dialog, comic or opening
+// story has the screen, and then come one after another.
 class SaveNotices {
 public:
     // A save failed. Told once until a save works again. The file system's error, where there is one, is told in

@@ -3,10 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenHold.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/World.h"
 
 #include <malloc.h>
@@ -29,7 +32,11 @@ constexpr std::chrono::milliseconds kHiddenNap{500};
 // ahead: some 13 MB after two town changes.
 constexpr int kLargestHeapBlock = 1 << 20;
 
+// How often a box that waits on the player looks whether a signal has come.
+constexpr std::chrono::milliseconds kAlertPatience{100};
+
 volatile std::sig_atomic_t stopRequested = 0;
+Application* running = nullptr;
 
 void CatchStopSignals()
 {
@@ -54,6 +61,60 @@ private:
     Steady::time_point m_Last = m_Due - kFrameTime;
 };
 
+// A box in the middle of the screen, as tall as its text: a heading, the text, and a button beneath.
+class AlertBox {
+public:
+    AlertBox(const std::string& title, const std::string& text, const std::string& button)
+    {
+        constexpr float kTextWidth = kWidth - 2 * kMargin;
+        const TextStyle titleStyle{.size = 38, .minSize = 20};
+        const TextStyle textStyle{.size = 30, .minSize = 16, .align = TextAlign::Left, .lineSpacing = 1.1f};
+        const float titleHeight = std::min(TextLayout::Measure(title, titleStyle, kTextWidth).y, kLongestTitle);
+        const float textHeight = std::min(TextLayout::Measure(text, textStyle, kTextWidth).y, kLongestText);
+        m_Title.Set(title, titleStyle, {kTextWidth, titleHeight});
+        m_Text.Set(text, textStyle, {kTextWidth, textHeight});
+        m_Label.Set(button, {.size = 34, .minSize = 16, .wrap = false}, kButtonSize - Vec2(16, 0));
+
+        const float height = kMargin + titleHeight + kGap + textHeight + kGap + kButtonSize.y + kMargin;
+        m_Box = Rect::Around(kScreenSize / 2.0f, {kWidth, height});
+        m_TitleCorner = {m_Box.min.x + kMargin, m_Box.max.y - kMargin - titleHeight};
+        m_TextCorner = {m_TitleCorner.x, m_TitleCorner.y - kGap - textHeight};
+        m_Button = Rect::Around({m_Box.Centre().x, m_Box.min.y + kMargin + kButtonSize.y / 2}, kButtonSize);
+    }
+
+    bool IsOnButton(Vec2 point) const { return m_Button.Contains(point); }
+
+    void Paint(Painter& painter) const
+    {
+        painter.FillRect(m_Box.Grown(Vec2(6)), kRim);
+        painter.FillRect(m_Box, kPaper);
+        painter.DrawText(m_Title, m_TitleCorner, {.color = kInk});
+        painter.DrawText(m_Text, m_TextCorner, {.color = kInk});
+        painter.FillRect(m_Button, kGreen);
+        painter.DrawText(m_Label, m_Button.min + Vec2(8, 0), {.color = kPaper});
+    }
+
+private:
+    static constexpr float kWidth = 640;
+    static constexpr float kMargin = 36;
+    static constexpr float kGap = 28;
+    static constexpr float kLongestTitle = 140;
+    static constexpr float kLongestText = 800;
+    static constexpr Vec2 kButtonSize{220, 84};
+    static constexpr Color kPaper{1, 0.97f, 0.9f, 1};
+    static constexpr Color kRim{0.85f, 0.72f, 0.5f, 1};
+    static constexpr Color kInk{0.33f, 0.22f, 0.14f, 1};
+    static constexpr Color kGreen{0.36f, 0.7f, 0.24f, 1};
+
+    TextLayout m_Title;
+    TextLayout m_Text;
+    TextLayout m_Label;
+    Rect m_Box;
+    Rect m_Button;
+    Vec2 m_TitleCorner{};
+    Vec2 m_TextCorner{};
+};
+
 } // namespace
 
 Application::Application(std::string title, std::string icon)
@@ -66,6 +127,8 @@ Application::Application(std::string title, std::string icon)
 
 Application::~Application()
 {
+    if (running == this)
+        running = nullptr;
     Audio::CloseDevice();
 }
 
@@ -84,6 +147,7 @@ Renderer& Application::OpenWindow(Window::Kind kind)
 void Application::Run(const std::function<void()>& start)
 {
     CatchStopSignals();
+    running = this;
     Window::SetLastWords(Close);
     Renderer& renderer = OpenWindow(Window::Kind::Player);
     Window& window = *m_Window;
@@ -109,6 +173,26 @@ void Application::Run(const std::function<void()>& start)
         }
     }
     Close();
+}
+
+void Application::Alert(const std::string& title, const std::string& text, const std::string& button)
+{
+    if (!running || !running->m_Window || running->m_Kind != Window::Kind::Player)
+        return;
+    Window& window = *running->m_Window;
+    Renderer& renderer = *running->m_Renderer;
+    // The desktop's own boxes need fonts that an X server may not have, and cut the text at the first letter outside
+    // ASCII: this one is drawn like the game's.
+    Log::Catching("the alert", [&] {
+        const AlertBox box(title, text, button);
+        while (!stopRequested && !window.WasClosed()) {
+            if (window.IsVisible())
+                renderer.DrawFrame([&box](Painter& painter) { box.Paint(painter); });
+            window.HandleEvents(kAlertPatience);
+            if (const std::optional<Vec2> release = window.TakeRelease(); release && box.IsOnButton(*release))
+                return;
+        }
+    });
 }
 
 void Application::SetFocus(bool focused)

@@ -28,6 +28,11 @@ public:
     // a signal asks to stop.
     void Run(const std::function<void()>& start);
 
+    // Tells the player something that ends the game, in the game's own window with its own letters, and waits until its
+    // button is tapped, the window is closed or a signal asks to stop. Without the player's window, as in tests,
+    // nothing is shown.
+    static void Alert(const std::string& title, const std::string& text, const std::string& button);
+
     // Losing the focus also ends the touches under way and holds the sound.
     static void SetFocus(bool focused);
     // The game saves when it loses the focus. If it has none it has saved already, and is not told again.

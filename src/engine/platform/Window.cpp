@@ -28,8 +28,6 @@ constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 constexpr std::int64_t kNoFinger = -1;
 
-SDL_Window* playerWindow = nullptr;
-
 std::function<void()>& LastWords()
 {
     static std::function<void()> lastWords;
@@ -114,21 +112,9 @@ Window::Window(Kind kind, const std::string& title)
     SDL_SetWindowMinimumSize(m_Window.get(), kSmallestWidth, kSmallestHeight);
     SDL_ShowWindow(m_Window.get());
     SDL_StopTextInput();
-    if (kind == Kind::Player)
-        playerWindow = m_Window.get();
 }
 
-Window::~Window()
-{
-    if (playerWindow == m_Window.get())
-        playerWindow = nullptr;
-}
-
-void Window::Alert(const std::string& text)
-{
-    if (playerWindow)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(playerWindow), text.c_str(), playerWindow);
-}
+Window::~Window() = default;
 
 void Window::SetIcon(Bitmap icon)
 {
@@ -169,8 +155,10 @@ void Window::Handle(const SDL_Event& event)
             Input::Press(point);
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            Input::Release(MouseToScreen(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_Release = MouseToScreen(event.button.x, event.button.y);
+            Input::Release(*m_Release);
+        }
         break;
     case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
     case SDL_FINGERDOWN:
@@ -212,6 +200,7 @@ void Window::HandleFinger(const SDL_Event& event)
         Input::Press(point, finger);
     } else if (event.type == SDL_FINGERUP) {
         *slot = kNoFinger;
+        m_Release = point;
         Input::Release(point, finger);
     } else {
         Input::Move(point, finger);

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -39,10 +41,6 @@ public:
     // shows on goes away. Either may come in the middle of a frame.
     static void SetLastWords(std::function<void()> lastWords);
 
-    // Tells the player something that ends the game, in a box of the desktop's own over the game's window, and
-    // waits until it is closed. Without the player's window, as in tests, nothing is shown.
-    static void Alert(const std::string& text);
-
     RenderBackend& Backend() { return *m_Backend; }
     void SetIcon(Bitmap icon);
 
@@ -51,6 +49,9 @@ public:
     // False while minimised or hidden. The keyboard's focus does not matter.
     bool IsVisible() const { return m_IsVisible; }
     bool WasClosed() const { return m_WasClosed; }
+    // Where the last left click or finger that was lifted since the last call was lifted, on the screen, if any. For a
+    // box that the program waits on without the world, which would take the touches.
+    std::optional<Vec2> TakeRelease() { return std::exchange(m_Release, std::nullopt); }
 
 private:
     // Keeps SDL's video running, and picks its driver.
@@ -73,6 +74,7 @@ private:
     std::vector<std::int64_t> m_Fingers;
     bool m_IsVisible = true;
     bool m_WasClosed = false;
+    std::optional<Vec2> m_Release;
 };
 
 } // namespace engine

@@ -13,6 +13,25 @@ void Renderer::DrawFrame()
     m_Backend.Present();
 }
 
+void Renderer::DrawFrame(const std::function<void(Painter&)>& paint)
+{
+    ++m_Frame;
+    m_Textures.BeginFrame();
+    m_Glyphs.Trim();
+    const auto draw = [&] {
+        Painter painter = BeginPainting(kBlack);
+        painter.SetView({});
+        painter.SetTransform({});
+        paint(painter);
+    };
+    draw();
+    // As for the scene: what the first drawing lacked is made, and it is drawn again before it is shown.
+    const bool madePictures = m_Textures.MakeWaiting();
+    if (m_Glyphs.RasterizeWaiting() || madePictures)
+        draw();
+    m_Backend.Present();
+}
+
 Bitmap Renderer::Capture()
 {
     // Text and shrunken pictures take their sharpest form in their second frame at one size.
@@ -43,14 +62,19 @@ void Renderer::DrawItems()
 {
     const Ref<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->View() : Affine::From(kScreenSize / 2.0f, 0, Vec2(kPixelsPerUnit));
-    const PixelRect screen = m_Backend.BeginFrame(Pixel::From(camera ? camera->Background() : kBlack));
-    const Vec2 corner(screen.x, screen.y);
-    Painter painter(m_Backend, m_Textures, m_Glyphs, {corner, corner + Vec2(screen.width, screen.height)}, m_Frame);
+    Painter painter = BeginPainting(camera ? camera->Background() : kBlack);
     for (const Item& item : m_Items) {
         painter.SetView(item.drawable->Layer() == SortingLayer::Screen ? Affine{} : worldView);
         painter.SetTransform(item.transform);
         Log::Catching(item.drawable->Object().Name(), [&] { item.drawable->Draw(painter); });
     }
+}
+
+Painter Renderer::BeginPainting(const Color& background)
+{
+    const PixelRect screen = m_Backend.BeginFrame(Pixel::From(background));
+    const Vec2 corner(screen.x, screen.y);
+    return {m_Backend, m_Textures, m_Glyphs, {corner, corner + Vec2(screen.width, screen.height)}, m_Frame};
 }
 
 void Renderer::Collect(const SceneObject& object, const Affine& parentTransform)

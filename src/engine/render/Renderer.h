@@ -3,11 +3,13 @@
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/text/GlyphAtlas.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
 
 class Drawable;
+class Painter;
 class SceneObject;
 
 // Draws the scene: the world through the main camera, then the screen's own layer. The game runs the same without one.
@@ -17,6 +19,8 @@ public:
 
     // Draws the scene as it stands and shows it.
     void DrawFrame();
+    // Shows, in place of the scene, what `paint` lays on the screen's own layer.
+    void DrawFrame(const std::function<void(Painter&)>& paint);
     // The picture that a player would see if the scene stood still.
     Bitmap Capture();
 
@@ -28,6 +32,7 @@ private:
 
     void Draw();
     void DrawItems();
+    Painter BeginPainting(const Color& background);
     void Collect(const SceneObject& object, const Affine& parentTransform);
 
     RenderBackend& m_Backend;
