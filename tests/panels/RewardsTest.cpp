@@ -16,8 +16,38 @@ namespace Pelcro {
 namespace {
 
 using Rewards = HudTest;
-using LevelUp = HudTest;
 using DayReport = HudTest;
+
+class LevelUp : public HudTest {
+protected:
+    // Takes each level-up popup as it comes, the gold once, and answers the levels that they showed.
+    std::vector<int> TakeLevelUps()
+    {
+        std::vector<int> levels;
+        for (double waited = 0; waited < 8; waited += 0.1) {
+            game->Wait(0.1);
+            if (!UIMgr::UIOpened<Panel_GameTips_l>() || !Shows("Panel_GameTips_l/ConfirmClose_Btn"))
+                continue;
+            levels.push_back(std::stoi(Label("Panel_GameTips_l/LevelNow_Text")));
+            game->Tap("Panel_GameTips_l/ConfirmClose_Btn");
+            waited = 0;
+        }
+        return levels;
+    }
+};
+
+int ExpOf(int level)
+{
+    return Level_Data::GetLevel_DataByID(level)->exp;
+}
+
+BigInt GoldOfLevels(std::initializer_list<int> levels)
+{
+    BigInt gold = 0;
+    for (const int level : levels)
+        gold += BigMultiply(GetMinuteBonus(), Level_Data::GetLevel_DataByID(level)->gold);
+    return gold;
+}
 
 float ExperienceOffered()
 {
@@ -268,23 +298,74 @@ TEST_F(Rewards, PromisedExperienceArrivesWhateverOpensMeanwhile)
     EXPECT_EQ(Player().Smile, 7);
 }
 
-TEST_F(LevelUp, SeveralLevelsAtOnceGiveOnePopupAndOneReward)
+// Each level reached has its popup and its gold, in turn, and experience gained while one shows is still held off.
+TEST_F(LevelUp, SeveralLevelsAtOnceAreEachShownAndPaidOnce)
 {
     const BigInt gold = CurrentTown().Gold;
-    const auto expOf = [](int level) { return Level_Data::GetLevel_DataByID(level)->exp; };
     game->Tap("Panel_Menu/Setting_Btn");
-    Hub().GainExp(static_cast<float>(expOf(1) + expOf(2) + 2));
+    Hub().GainExp(static_cast<float>(ExpOf(1) + ExpOf(2) + 2));
     EXPECT_EQ(Player().Level, 3);
     game->Tap("Panel_Setting/Close_Btn");
-    game->Wait(3);
-    EXPECT_EQ(Label("Panel_GameTips_l/LevelNow_Text"), "3");
 
-    Hub().GainExp(5);
-    game->Tap("Panel_GameTips_l/ConfirmClose_Btn");
-    game->Wait(3);
-    EXPECT_FALSE(UIMgr::UIOpened<Panel_GameTips_l>());
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(Hub().GameTipsPanelShowing);
     EXPECT_EQ(Player().Smile, 2);
-    EXPECT_EQ(CurrentTown().Gold, gold + BigMultiply(GetMinuteBonus(), PlayerLevelRow().gold));
+    EXPECT_EQ(CurrentTown().Gold, gold + GoldOfLevels({2, 3}));
+}
+
+// Promised experience passes the popup's pause, and the level that it brings follows the popup on show.
+TEST_F(LevelUp, ALevelReachedWhileThePopupShowsFollowsIt)
+{
+    const BigInt gold = CurrentTown().Gold;
+    Hub().GainExp(static_cast<float>(ExpOf(1)));
+    game->Wait(0.5);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    UI_AnimCompletion::Give({ExpOf(2), ExpType::exp});
+    game->Wait(4);
+    EXPECT_EQ(Player().Level, 3);
+
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(CurrentTown().Gold, gold + GoldOfLevels({2, 3}));
+}
+
+// Leaving pays the gold of every level owed before the save, those that the leaving brings too; coming back shows them
+// all, with nothing more to take.
+TEST_F(LevelUp, LevelsOwedWhenTheGameIsLeftArePaidInItsSaveAndShownOnReturn)
+{
+    const BigInt gold = CurrentTown().Gold;
+    const BigInt offline = EarningsOfTenMinutesAway();
+    Hub().GainExp(static_cast<float>(ExpOf(1)));
+    game->Wait(0.5);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    Player().Smile = static_cast<float>(ExpOf(2) - 1);
+    Panel_Offline::Offer(offline, 600);
+
+    World::SetFocus(false);
+    EXPECT_EQ(Player().Level, 3);
+    const BigInt owed = GoldOfLevels({2, 3});
+    const auto saved = SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath());
+    EXPECT_EQ(saved->MapDatas.At(0).Gold, gold + offline + owed);
+
+    World::SetFocus(true);
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(CurrentTown().Gold, gold + offline + owed);
+}
+
+// A popup that a town change puts away, and a level that the change itself brings, are shown in the next town.
+TEST_F(LevelUp, LevelsOwedAtATownChangeAreShownAndPaidInTheNext)
+{
+    const BigInt first = CurrentTown().Gold;
+    Hub().GainExp(static_cast<float>(ExpOf(1)));
+    game->Wait(0.5);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    UI_AnimCompletion::Give({ExpOf(2), ExpType::exp});
+    GoTo(1);
+    EXPECT_EQ(Player().Level, 3);
+    const BigInt second = CurrentTown().Gold;
+
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(GetMapdataById(0)->Gold, first);
+    EXPECT_EQ(CurrentTown().Gold, second + GoldOfLevels({2, 3}));
 }
 
 TEST_F(LevelUp, ShowsTheNewViewAndAWayOutWithThePerkDisabled)
