@@ -2,6 +2,7 @@
 
 #include "data/save/SaveMgr.h"
 #include "data/tables/OfferTables.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/services/SponsorNetwork.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Scaling.h"
@@ -210,6 +211,30 @@ TEST_F(Rewards, OfflineEarningsKeptAtATownChangeArePaidWholeWhenTheGameIsLeftOnT
     EXPECT_EQ(saved->MapDatas.At(0).Gold, first + each);
     EXPECT_GT(saved->Smile, smile + 1);
     World::SetFocus(true);
+}
+
+// The player comes back while the next town loads, and quits before it has: the absence is offered all the same.
+TEST_F(Rewards, AnAbsenceLeftOpenBetweenTwoTownsOutlivesAQuit)
+{
+    GetMapdataById(1)->EarnPerMinutes = {7000};
+    GameMgr::ChangeMap(GetMapIndexById(1));
+    game->Step();
+    const DateTime left = GameTimeStamp();
+    World::SetFocus(false);
+    game->Clocks().Advance(TimeSpan::FromHours(2));
+    World::SetFocus(true);
+    ASSERT_FALSE(GameMgr::GetCurrentDataMgr());
+
+    World::SetFocus(false);
+    const auto saved = SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath());
+    EXPECT_EQ(saved->PlayerOfflineTime, left);
+    World::SetFocus(true);
+    game->WaitUntil([] { return static_cast<bool>(GameMgr::GetCurrentDataMgr()); }, 5);
+    PutCalendarAway();
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    const Level_Property& level = PlayerLevelRow();
+    EXPECT_EQ(Label("Panel_Offline/Reward_Text"),
+              "+" + GetLongString(BigMultiply(1000, std::min(7200, level.offlineTime) / 60.0f * level.offlineRatio)));
 }
 
 TEST_F(Rewards, OfflineEarningsNotYetCollectedAreInTheSaveWhenTheGameIsLeft)

@@ -24,7 +24,8 @@ void SaveMgr::SaveGameData()
 {
     Player().FirstTimeLogin = false;
     CurrentTown().LastTimeLogin = GameTimeStamp();
-    Player().PlayerOfflineTime = GameTimeStamp();
+    if (!s_AbsenceOpen)
+        Player().PlayerOfflineTime = GameTimeStamp();
     PlayerDataMgr::SaveData();
     SaveNotices::ShowWaiting();
 }
