@@ -16,7 +16,6 @@
 namespace Pelcro {
 namespace {
 
-using Rewards = HudTest;
 using DayReport = HudTest;
 
 class LevelUp : public HudTest {
@@ -61,6 +60,30 @@ BigInt EarningsOfTenMinutesAway()
     CurrentTown().EarnPerMinutes = {7000};
     return BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
 }
+
+class Rewards : public HudTest {
+protected:
+    // A level of the second town, whose experience no few absences reach: no level-up comes between the offers. The
+    // first town has no more levels to give.
+    void SetLevelOutOfReachOfAbsences()
+    {
+        const int level = Map_Data::GetMap_DataByIndex(1)->maxLevel - 1;
+        ASSERT_GT(ExpOf(level), 200);
+        SetLevel(level);
+    }
+
+    // What an hour away is worth in experience in the current town.
+    float ExperienceOfAnHourHere()
+    {
+        ClearScreen();
+        Panel_Offline::Offer(1000, 3600);
+        EXPECT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+        const float offered = ExperienceOffered();
+        game->Tap("Panel_Offline/Close_Btn");
+        game->Wait(6);
+        return offered;
+    }
+};
 
 TEST_F(Rewards, QueuedOnesAreEachCreditedOnceBeforeTheirActions)
 {
@@ -192,6 +215,42 @@ TEST_F(Rewards, OfflineEarningsWaitingAtATownChangeAreOfferedInTheNextAndPaidToT
     EXPECT_EQ(GetMapdataById(0)->Gold, first + each);
     EXPECT_EQ(CurrentTown().Gold, second);
     EXPECT_EQ(Player().Smile, offered);
+}
+
+// The crowds of the town that earned it set its experience, not those of the town where it is offered.
+TEST_F(Rewards, OfflineExperienceKeptAtATownChangeIsReckonedFromTheTownThatEarnedIt)
+{
+    SetLevelOutOfReachOfAbsences();
+    GetMapdataById(0)->TrainLevel = 3;
+    EarningsOfTenMinutesAway();
+    game->Tap("Panel_Menu/Map_Btn");
+    game->Away(3600);
+    GoTo(1);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    const float kept = ExperienceOffered();
+    game->Tap("Panel_Offline/Close_Btn");
+    game->Wait(6);
+    EXPECT_NE(ExperienceOfAnHourHere(), kept);
+
+    GoToTown(0);
+    EXPECT_EQ(ExperienceOfAnHourHere(), kept);
+}
+
+// As after a trip to another town and back: an offer kept by the town that earned it meets a new one of that town.
+// Each brings its own experience.
+TEST_F(Rewards, AKeptOfferThatJoinsANewOneCountsItsExperienceOnce)
+{
+    SetLevelOutOfReachOfAbsences();
+    const float each = ExperienceOfAnHourHere();
+    ClearScreen();
+    game->Tap("Panel_Menu/Setting_Btn");
+    Panel_Offline::Offer(1000, 3600);
+    Panel_Offline::KeepForNextTown();
+    Panel_Offline::OfferKept();
+    Panel_Offline::Offer(1000, 3600);
+    game->Tap("Panel_Setting/Close_Btn");
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    EXPECT_EQ(ExperienceOffered(), each * 2);
 }
 
 // Between two towns there is no hub, but what the first earned is paid all the same.
