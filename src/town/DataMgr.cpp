@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
+#include "panels/rewards/Panel_GameTips_l.h"
 #include "shops/Shop.h"
 #include "shops/customers/AIMgr.h"
 #include "shops/station/Station.h"
@@ -68,9 +69,12 @@ void DataMgr::FireBalloonInit() const
 void DataMgr::PlayerLevelInit()
 {
     Listen(Player().Level.Changed(), [this] {
-        GameTipsPanelShowing = true;
-        Start(WaitForTutorialEnd());
+        Panel_GameTips_l::Owe(Player().Level);
+        ShowLevelUp();
     });
+    // Levels reached in the last town that it had no time to show.
+    if (Panel_GameTips_l::IsOwed())
+        ShowLevelUp();
     Watch(Player().Level, [](int level) {
         if (level >= Constants().managerUnlockLevel)
             Player().ManagerUnlocked = true;

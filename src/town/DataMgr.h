@@ -137,6 +137,8 @@ public:
     Routine OnDialogWaitForTutorialEnd();
     void ShowSupplySucceed();
     void ShowPanelEvaluate();
+    // The level-up popup, for the first level owed.
+    void ShowLevelUp();
 
     // Video offers (DataMgrOffers.cpp). The View ones put an offer up, and the others grant its reward.
     static void ESServiceView();

@@ -6,6 +6,7 @@
 #include "foundation/LanguageMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Evaluate.h"
+#include "panels/hud/Panel_Status.h"
 #include "panels/rewards/Panel_EndOfDay.h"
 #include "panels/rewards/Panel_GameTips_l.h"
 #include "panels/shop/Panel_News.h"
@@ -32,13 +33,24 @@ Routine DataMgr::WaitForFreeScreen()
         co_await EndOfFrame();
 }
 
-// The level-up popup.
+void DataMgr::ShowLevelUp()
+{
+    GameTipsPanelShowing = true;
+    Start(WaitForTutorialEnd());
+}
+
+// The level-up popup. A town that has just loaded asks before its HUD is up. Each level owed is shown in turn, and a
+// request that finds them all taken lets the screen go.
 Routine DataMgr::WaitForTutorialEnd()
 {
-    while (IsScreenBusy() || ShopPanelShowing)
+    while (IsScreenBusy() || ShopPanelShowing || !UIMgr::UIOpened<Panel_Status>())
         co_await EndOfFrame();
-    if (!UIMgr::UIOpened<Panel_GameTips_l>())
+    if (UIMgr::UIOpened<Panel_GameTips_l>())
+        co_return;
+    if (Panel_GameTips_l::IsOwed())
         UIMgr::ShowPanel<Panel_GameTips_l>(UIMgr::OverHud());
+    else
+        GameTipsPanelShowing = false;
 }
 
 // The day's report.

@@ -15,6 +15,7 @@
 #include "foundation/MusicMgr.h"
 #include "foundation/assets/AssetMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "panels/rewards/Panel_Offline.h"
 #include "panels/rewards/PendingRewards.h"
 #include "town/CDMgr.h"
 #include "town/MapItem.h"
@@ -130,9 +131,12 @@ Ref<MapGuide> GameMgr::GetCurrentMapGuide()
     return m_CurrentMapItem ? m_CurrentMapItem->m_MapGuide : nullptr;
 }
 
+// The offer that waits is kept while the town that earned it is still the current one, whose crowds reckon its
+// experience: the save names the next town as soon as the index changes.
 void GameMgr::ChangeMap(int index)
 {
     PendingRewards::PayAll();
+    Panel_Offline::KeepForNextTown();
     Player().MapIndex = index;
 }
 

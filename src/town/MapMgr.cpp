@@ -16,6 +16,7 @@
 #include "foundation/ui/UIMgr.h"
 #include "panels/hud/Panel_Menu.h"
 #include "panels/hud/Panel_Status.h"
+#include "panels/rewards/Panel_GameTips_l.h"
 #include "panels/rewards/Panel_Offline.h"
 #include "shops/Shop.h"
 #include "town/DataMgr.h"
@@ -51,6 +52,7 @@ Routine MapMgr::ChangeMap(int index)
     // of a town half made comes between.
     const ScreenHold hold;
     Panel_Offline::KeepForNextTown();
+    Panel_GameTips_l::KeepForNextTown();
     UIMgr::ClearWaitingList();
     UIMgr::HideAll(true);
     const int mapId = GetMapIdByIndex(index);

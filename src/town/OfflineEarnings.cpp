@@ -28,6 +28,7 @@ BigInt EarningsFor(int secondsAway)
 
 int SaveMgr::GetPlayerOfflineSceonds()
 {
+    s_AbsenceOpen = false;
     const DateTime now = GameTimeStamp();
     const DateTime since = std::min(std::exchange(Player().PlayerOfflineTime, now), now);
     const int seconds = TimeHelp::DiffSecondByTwoDateTime(now, since);
@@ -38,8 +39,10 @@ int SaveMgr::GetPlayerOfflineSceonds()
 void SaveMgr::OnHandleOffLineTime()
 {
     // Between two towns the absence stays open, and the HUD of the next one comes back for it.
-    if (!GameMgr::GetCurrentDataMgr())
+    if (!GameMgr::GetCurrentDataMgr()) {
+        s_AbsenceOpen = true;
         return;
+    }
     Panel_Offline::OfferKept();
     if (const int seconds = GetPlayerOfflineSceonds(); seconds > Constants().offlineTimeLimit) {
         if (const BigInt reward = EarningsFor(seconds); reward > 0)

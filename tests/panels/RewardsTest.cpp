@@ -2,6 +2,7 @@
 
 #include "data/save/SaveMgr.h"
 #include "data/tables/OfferTables.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/services/SponsorNetwork.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Scaling.h"
@@ -15,9 +16,38 @@
 namespace Pelcro {
 namespace {
 
-using Rewards = HudTest;
-using LevelUp = HudTest;
 using DayReport = HudTest;
+
+class LevelUp : public HudTest {
+protected:
+    // Takes each level-up popup as it comes, the gold once, and answers the levels that they showed.
+    std::vector<int> TakeLevelUps()
+    {
+        std::vector<int> levels;
+        for (double waited = 0; waited < 8; waited += 0.1) {
+            game->Wait(0.1);
+            if (!UIMgr::UIOpened<Panel_GameTips_l>() || !Shows("Panel_GameTips_l/ConfirmClose_Btn"))
+                continue;
+            levels.push_back(std::stoi(Label("Panel_GameTips_l/LevelNow_Text")));
+            game->Tap("Panel_GameTips_l/ConfirmClose_Btn");
+            waited = 0;
+        }
+        return levels;
+    }
+};
+
+int ExpOf(int level)
+{
+    return Level_Data::GetLevel_DataByID(level)->exp;
+}
+
+BigInt GoldOfLevels(std::initializer_list<int> levels)
+{
+    BigInt gold = 0;
+    for (const int level : levels)
+        gold += BigMultiply(GetMinuteBonus(), Level_Data::GetLevel_DataByID(level)->gold);
+    return gold;
+}
 
 float ExperienceOffered()
 {
@@ -30,6 +60,30 @@ BigInt EarningsOfTenMinutesAway()
     CurrentTown().EarnPerMinutes = {7000};
     return BigMultiply(1000, 10 * PlayerLevelRow().offlineRatio);
 }
+
+class Rewards : public HudTest {
+protected:
+    // A level of the second town, whose experience no few absences reach: no level-up comes between the offers. The
+    // first town has no more levels to give.
+    void SetLevelOutOfReachOfAbsences()
+    {
+        const int level = Map_Data::GetMap_DataByIndex(1)->maxLevel - 1;
+        ASSERT_GT(ExpOf(level), 200);
+        SetLevel(level);
+    }
+
+    // What an hour away is worth in experience in the current town.
+    float ExperienceOfAnHourHere()
+    {
+        ClearScreen();
+        Panel_Offline::Offer(1000, 3600);
+        EXPECT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+        const float offered = ExperienceOffered();
+        game->Tap("Panel_Offline/Close_Btn");
+        game->Wait(6);
+        return offered;
+    }
+};
 
 TEST_F(Rewards, QueuedOnesAreEachCreditedOnceBeforeTheirActions)
 {
@@ -163,6 +217,42 @@ TEST_F(Rewards, OfflineEarningsWaitingAtATownChangeAreOfferedInTheNextAndPaidToT
     EXPECT_EQ(Player().Smile, offered);
 }
 
+// The crowds of the town that earned it set its experience, not those of the town where it is offered.
+TEST_F(Rewards, OfflineExperienceKeptAtATownChangeIsReckonedFromTheTownThatEarnedIt)
+{
+    SetLevelOutOfReachOfAbsences();
+    GetMapdataById(0)->TrainLevel = 3;
+    EarningsOfTenMinutesAway();
+    game->Tap("Panel_Menu/Map_Btn");
+    game->Away(3600);
+    GoTo(1);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    const float kept = ExperienceOffered();
+    game->Tap("Panel_Offline/Close_Btn");
+    game->Wait(6);
+    EXPECT_NE(ExperienceOfAnHourHere(), kept);
+
+    GoToTown(0);
+    EXPECT_EQ(ExperienceOfAnHourHere(), kept);
+}
+
+// As after a trip to another town and back: an offer kept by the town that earned it meets a new one of that town.
+// Each brings its own experience.
+TEST_F(Rewards, AKeptOfferThatJoinsANewOneCountsItsExperienceOnce)
+{
+    SetLevelOutOfReachOfAbsences();
+    const float each = ExperienceOfAnHourHere();
+    ClearScreen();
+    game->Tap("Panel_Menu/Setting_Btn");
+    Panel_Offline::Offer(1000, 3600);
+    Panel_Offline::KeepForNextTown();
+    Panel_Offline::OfferKept();
+    Panel_Offline::Offer(1000, 3600);
+    game->Tap("Panel_Setting/Close_Btn");
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    EXPECT_EQ(ExperienceOffered(), each * 2);
+}
+
 // Between two towns there is no hub, but what the first earned is paid all the same.
 TEST_F(Rewards, OfflineEarningsKeptAtATownChangeArePaidWholeWhenTheGameIsLeftOnTheWay)
 {
@@ -180,6 +270,30 @@ TEST_F(Rewards, OfflineEarningsKeptAtATownChangeArePaidWholeWhenTheGameIsLeftOnT
     EXPECT_EQ(saved->MapDatas.At(0).Gold, first + each);
     EXPECT_GT(saved->Smile, smile + 1);
     World::SetFocus(true);
+}
+
+// The player comes back while the next town loads, and quits before it has: the absence is offered all the same.
+TEST_F(Rewards, AnAbsenceLeftOpenBetweenTwoTownsOutlivesAQuit)
+{
+    GetMapdataById(1)->EarnPerMinutes = {7000};
+    GameMgr::ChangeMap(GetMapIndexById(1));
+    game->Step();
+    const DateTime left = GameTimeStamp();
+    World::SetFocus(false);
+    game->Clocks().Advance(TimeSpan::FromHours(2));
+    World::SetFocus(true);
+    ASSERT_FALSE(GameMgr::GetCurrentDataMgr());
+
+    World::SetFocus(false);
+    const auto saved = SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath());
+    EXPECT_EQ(saved->PlayerOfflineTime, left);
+    World::SetFocus(true);
+    game->WaitUntil([] { return static_cast<bool>(GameMgr::GetCurrentDataMgr()); }, 5);
+    PutCalendarAway();
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_Offline>());
+    const Level_Property& level = PlayerLevelRow();
+    EXPECT_EQ(Label("Panel_Offline/Reward_Text"),
+              "+" + GetLongString(BigMultiply(1000, std::min(7200, level.offlineTime) / 60.0f * level.offlineRatio)));
 }
 
 TEST_F(Rewards, OfflineEarningsNotYetCollectedAreInTheSaveWhenTheGameIsLeft)
@@ -268,23 +382,74 @@ TEST_F(Rewards, PromisedExperienceArrivesWhateverOpensMeanwhile)
     EXPECT_EQ(Player().Smile, 7);
 }
 
-TEST_F(LevelUp, SeveralLevelsAtOnceGiveOnePopupAndOneReward)
+// Each level reached has its popup and its gold, in turn, and experience gained while one shows is still held off.
+TEST_F(LevelUp, SeveralLevelsAtOnceAreEachShownAndPaidOnce)
 {
     const BigInt gold = CurrentTown().Gold;
-    const auto expOf = [](int level) { return Level_Data::GetLevel_DataByID(level)->exp; };
     game->Tap("Panel_Menu/Setting_Btn");
-    Hub().GainExp(static_cast<float>(expOf(1) + expOf(2) + 2));
+    Hub().GainExp(static_cast<float>(ExpOf(1) + ExpOf(2) + 2));
     EXPECT_EQ(Player().Level, 3);
     game->Tap("Panel_Setting/Close_Btn");
-    game->Wait(3);
-    EXPECT_EQ(Label("Panel_GameTips_l/LevelNow_Text"), "3");
 
-    Hub().GainExp(5);
-    game->Tap("Panel_GameTips_l/ConfirmClose_Btn");
-    game->Wait(3);
-    EXPECT_FALSE(UIMgr::UIOpened<Panel_GameTips_l>());
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(Hub().GameTipsPanelShowing);
     EXPECT_EQ(Player().Smile, 2);
-    EXPECT_EQ(CurrentTown().Gold, gold + BigMultiply(GetMinuteBonus(), PlayerLevelRow().gold));
+    EXPECT_EQ(CurrentTown().Gold, gold + GoldOfLevels({2, 3}));
+}
+
+// Promised experience passes the popup's pause, and the level that it brings follows the popup on show.
+TEST_F(LevelUp, ALevelReachedWhileThePopupShowsFollowsIt)
+{
+    const BigInt gold = CurrentTown().Gold;
+    Hub().GainExp(static_cast<float>(ExpOf(1)));
+    game->Wait(0.5);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    UI_AnimCompletion::Give({ExpOf(2), ExpType::exp});
+    game->Wait(4);
+    EXPECT_EQ(Player().Level, 3);
+
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(CurrentTown().Gold, gold + GoldOfLevels({2, 3}));
+}
+
+// Leaving pays the gold of every level owed before the save, those that the leaving brings too; coming back shows them
+// all, with nothing more to take.
+TEST_F(LevelUp, LevelsOwedWhenTheGameIsLeftArePaidInItsSaveAndShownOnReturn)
+{
+    const BigInt gold = CurrentTown().Gold;
+    const BigInt offline = EarningsOfTenMinutesAway();
+    Hub().GainExp(static_cast<float>(ExpOf(1)));
+    game->Wait(0.5);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    Player().Smile = static_cast<float>(ExpOf(2) - 1);
+    Panel_Offline::Offer(offline, 600);
+
+    World::SetFocus(false);
+    EXPECT_EQ(Player().Level, 3);
+    const BigInt owed = GoldOfLevels({2, 3});
+    const auto saved = SerializHelp::DeserializeFileToObj<PlayerData>(FilePath_PlayerData::PlayerDataFilePath());
+    EXPECT_EQ(saved->MapDatas.At(0).Gold, gold + offline + owed);
+
+    World::SetFocus(true);
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(CurrentTown().Gold, gold + offline + owed);
+}
+
+// A popup that a town change puts away, and a level that the change itself brings, are shown in the next town.
+TEST_F(LevelUp, LevelsOwedAtATownChangeAreShownAndPaidInTheNext)
+{
+    const BigInt first = CurrentTown().Gold;
+    Hub().GainExp(static_cast<float>(ExpOf(1)));
+    game->Wait(0.5);
+    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    UI_AnimCompletion::Give({ExpOf(2), ExpType::exp});
+    GoTo(1);
+    EXPECT_EQ(Player().Level, 3);
+    const BigInt second = CurrentTown().Gold;
+
+    EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(GetMapdataById(0)->Gold, first);
+    EXPECT_EQ(CurrentTown().Gold, second + GoldOfLevels({2, 3}));
 }
 
 TEST_F(LevelUp, ShowsTheNewViewAndAWayOutWithThePerkDisabled)

@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "data/save/SaveNotices.h"
 #include "engine/core/Log.h"
+#include "panels/rewards/Panel_GameTips_l.h"
 #include "panels/rewards/Panel_Offline.h"
 #include "panels/rewards/PendingRewards.h"
 #include "town/rules/BossRules.h"
@@ -23,7 +24,8 @@ void SaveMgr::SaveGameData()
 {
     Player().FirstTimeLogin = false;
     CurrentTown().LastTimeLogin = GameTimeStamp();
-    Player().PlayerOfflineTime = GameTimeStamp();
+    if (!s_AbsenceOpen)
+        Player().PlayerOfflineTime = GameTimeStamp();
     PlayerDataMgr::SaveData();
     SaveNotices::ShowWaiting();
 }
@@ -42,6 +44,7 @@ void SaveMgr::OnFocus(bool focused)
     if (!focused) {
         PendingRewards::PayAll();
         Panel_Offline::PayUnclaimed();
+        Panel_GameTips_l::PayUnclaimed();
     }
     // Before the save, since closing the window brings no later one.
     APPStaticFunction::BossPos();

@@ -13,7 +13,7 @@ public:
     // Creates the one instance, unless it exists.
     static void Init();
 
-    // Saves now. Offline earnings count from this moment.
+    // Saves now. Offline earnings count from this moment, unless an absence is still to be measured.
     static void SaveGameData();
 
     // Offers what the town earned during an absence, and saves. It needs a town, so it is in town/OfflineEarnings.cpp.
@@ -24,6 +24,10 @@ public:
 private:
     void OnStart() override;
     void OnFocus(bool focused) override;
+
+    // The player came back between two towns, and the next one's HUD is to measure the absence. Until then it stays
+    // open, across any save and a quit too.
+    static inline bool s_AbsenceOpen = false;
 };
 
 } // namespace Pelcro

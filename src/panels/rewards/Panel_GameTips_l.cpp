@@ -49,11 +49,22 @@ const Map_Property& TownAt(int index)
     return *Map_Data::GetMap_DataByIndex(index);
 }
 
-bool IsNextTownInReach()
+bool IsNextTownInReach(int level)
 {
     const int next = Player().MapIndex + 1;
     return next < GameMapList_Data::GetGameMapList_DataByID(Player().MapListId)->mapIndex.Count() &&
-           Player().Level >= TownAt(next).levelLimit;
+           level >= TownAt(next).levelLimit;
+}
+
+BigInt GoldFor(int level)
+{
+    return BigMultiply(GetMinuteBonus(), LevelRow(level).gold);
+}
+
+void AskForTheNext()
+{
+    if (const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr(); hub && Panel_GameTips_l::IsOwed())
+        hub->ShowLevelUp();
 }
 
 } // namespace
@@ -95,15 +106,59 @@ void Panel_GameTips_l::OnInit()
     });
 }
 
+// ---- The levels owed ----
+
+void Panel_GameTips_l::Owe(int level)
+{
+    s_Owed.push_back({level});
+}
+
+void Panel_GameTips_l::KeepForNextTown()
+{
+    if (const auto popup = UIMgr::GetUI<Panel_GameTips_l>(); popup && popup->IsActive())
+        popup->PutAway();
+}
+
+// The gold is what the popup on show promises, and for the others what their level brings in this town now. They are
+// shown again on coming back, each once.
+void Panel_GameTips_l::PayUnclaimed()
+{
+    const auto popup = UIMgr::GetUI<Panel_GameTips_l>();
+    const bool onShow = popup && popup->IsActive();
+    for (OwedLevel& owed : s_Owed) {
+        if (std::exchange(owed.paid, true))
+            continue;
+        owed.gold = onShow && popup->m_ShowsOwed && &owed == &s_Owed.front() ? popup->m_GoldGet : GoldFor(owed.level);
+        CurrentTown().Gold += owed.gold;
+    }
+    if (onShow) {
+        popup->PutAway();
+        AskForTheNext();
+    }
+}
+
+void Panel_GameTips_l::PutAway()
+{
+    m_PuttingAway = true;
+    Close();
+    m_PuttingAway = false;
+}
+
+// ---- Showing ----
+
 void Panel_GameTips_l::OnShow()
 {
     TutorialMgr::Instance().EndQuest();
     GameMgr::m_ExpPause = true;
     ScienceBar::SetEntriesLit(false);
 
-    const int level = Player().Level;
-    m_VideoOn = level >= Constants().upGameLevel;
-    m_GoldGet = BigMultiply(GetMinuteBonus(), LevelRow(level).gold);
+    // Opened with no level owed, it shows the present one.
+    m_ShowsOwed = IsOwed();
+    const OwedLevel shown = m_ShowsOwed ? s_Owed.front() : OwedLevel{Player().Level};
+    const int level = m_Level = shown.level;
+    m_Unclaimed = true;
+    m_VideoOn = !shown.paid && level >= Constants().upGameLevel;
+    m_GoldGet = shown.paid ? shown.gold : GoldFor(level);
     for (const Target later : std::initializer_list<Target>{RewardPlusBg_Obj, Customer_Obj, View_Obj, Map_Obj,
                                                             Video_Btn, Close_Btn, ConfirmClose_Btn, m_Offer})
         later->SetActive(false);
@@ -119,11 +174,16 @@ void Panel_GameTips_l::OnShow()
 
 void Panel_GameTips_l::OnHide()
 {
+    // Hidden for good without being taken, it gives nothing; put away, it comes back.
+    const bool shownOwed = std::exchange(m_ShowsOwed, false);
+    if (std::exchange(m_Unclaimed, false) && shownOwed && !m_PuttingAway)
+        s_Owed.pop_front();
     if (m_RecentView != kNoView)
         SpriteMgr::UnloadMapViewIconById(GetCurrentMapId(), std::exchange(m_RecentView, kNoView));
     disposable.Clear();
     GameMgr::m_ExpPause = false;
-    Hub().GameTipsPanelShowing = false;
+    if (const Ref<DataMgr> hub = GameMgr::GetCurrentDataMgr())
+        hub->GameTipsPanelShowing = false;
     ScienceBar::SetEntriesLit(true);
 }
 
@@ -152,7 +212,7 @@ Panel_GameTips_l::Extra Panel_GameTips_l::PrepareExtra(int level)
         SetSpNpc(kind);
         return Extra::Customer;
     }
-    if (IsNextTownInReach()) {
+    if (IsNextTownInReach(level)) {
         for (int town = kFirstLoadedTownPicture; town < Map_Data::MapDataArray.Count(); ++town)
             if (level >= TownAt(town).levelLimit)
                 NewCity_Img->SetSprite(SpriteMgr::GetMapViewIconById(town, kTownPictureStage));
@@ -215,11 +275,22 @@ void Panel_GameTips_l::Confirm_Btn()
 
 // ---- Taking the gold ----
 
+// A level paid when the game was left has nothing more to give. The next level owed follows once the gold has landed.
 void Panel_GameTips_l::ClosePanel(int n)
 {
     PlaySound(Sounds::kClick);
-    UI_AnimCompletion::Give({m_GoldGet * n, ExpType::gold, LoadMap});
+    if (!std::exchange(m_Unclaimed, false))
+        return;
+    const int level = m_Level;
+    const bool paid = m_ShowsOwed && s_Owed.front().paid;
+    if (std::exchange(m_ShowsOwed, false))
+        s_Owed.pop_front();
+    if (paid)
+        LoadMap(level);
+    else
+        UI_AnimCompletion::Give({m_GoldGet * n, ExpType::gold, [level] { LoadMap(level); }});
     Close();
+    AskForTheNext();
 }
 
 void Panel_GameTips_l::OnRewardVideoClick()
@@ -233,9 +304,9 @@ void Panel_GameTips_l::GetReward()
     CountVideoReward(AdKind::LevelUp);
 }
 
-void Panel_GameTips_l::LoadMap()
+void Panel_GameTips_l::LoadMap(int level)
 {
-    if (!IsNextTownInReach())
+    if (!IsNextTownInReach(level))
         return;
     const int next = Player().MapIndex + 1;
     const int town = GetMapIdByIndex(next);

@@ -3,6 +3,8 @@
 #include "engine/core/BigInt.h"
 #include "foundation/ui/UIBase.h"
 
+#include <deque>
+
 namespace engine {
 class ClipPlayer;
 class Button;
@@ -15,9 +17,17 @@ namespace Pelcro {
 class VideoOffer;
 
 // Celebrates a new level, shows what it brings, and hands over its gold: once or, for a video, twice.
-// Experience is held off while it shows.
+// Experience is held off while it shows. Each level reached has a popup of its own, in turn.
 class Panel_GameTips_l : public UIBase {
 public:
+    // The levels reached that have not yet been shown, oldest first. The hub notes each new level, and asks for the
+    // popup while one is owed. A popup put away by a town change stays owed for the next town; leaving the game pays
+    // the gold of every one owed, plainly and before its save, and those are then shown without a reward to take.
+    static void Owe(int level);
+    static bool IsOwed() { return !s_Owed.empty(); }
+    static void KeepForNextTown();
+    static void PayUnclaimed();
+
     Ref<Button> GetCloseBtn() const { return Close_Btn; }
 
     void Celebrate();
@@ -25,7 +35,7 @@ public:
     // Takes the gold so many times.
     void ClosePanel(int n);
     // Announces the next town, if the level has brought it within reach.
-    static void LoadMap();
+    static void LoadMap(int level);
 
     // The events of the clip, in their order.
     void Plus_Show();
@@ -39,6 +49,12 @@ private:
     enum class Extra { None, Customer, Town, View };
     static constexpr int kNoView = -1;
 
+    struct OwedLevel {
+        int level = 0;
+        bool paid = false; // Paid plainly when the game was left.
+        BigInt gold;       // What was paid.
+    };
+
     void OnInit() override;
     void OnShow() override;
     void OnHide() override;
@@ -47,6 +63,8 @@ private:
     Extra PrepareExtra(int level);
     void OnRewardVideoClick();
     void GetReward();
+    // Closes the popup and leaves its level owed.
+    void PutAway();
 
     Ref<ClipPlayer> m_Animator;
     Ref<SceneObject> m_Burst, m_Ribbon, m_CustomerFigure;
@@ -61,7 +79,13 @@ private:
     BigInt m_GoldGet;
     Extra m_Extra = Extra::None;
     int m_RecentView = kNoView; // The stage whose picture is loaded.
+    int m_Level = 0;
     bool m_VideoOn = false;
+    bool m_ShowsOwed = false; // It shows the first level owed, which goes once it is taken, or hidden for good.
+    bool m_Unclaimed = false; // Its gold has not been taken.
+    bool m_PuttingAway = false;
+
+    static inline std::deque<OwedLevel> s_Owed;
 };
 
 } // namespace Pelcro
