@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "playtest/Guidance.h"
+#include "playtest/Objects.h"
 #include "playtest/Sight.h"
 #include "tutorial/TutorialMgr.h"
 
@@ -100,6 +101,9 @@ void Bot::Move()
     if (!IsTownFree())
         return ClearScreen();
     m_LastFree = World::Time();
+    // The mood tip under the level's star stays until the star is tapped again, over the buttons below it.
+    if (FindObject("Panel_Status/Tips_Obj").IsActiveInHierarchy())
+        return m_Hands.Tap("Panel_Status/Level_Btn");
     if (World::Time() - m_LastProgress > kLongestWithoutProgress && m_Level < Level_Data::LevelDataArray.Count())
         GiveUp("stuck: an hour has brought no level and nothing to buy with gold");
     if (const std::optional<Errand> errand = Choose({}))
