@@ -391,6 +391,8 @@ TEST_F(LevelUp, SeveralLevelsAtOnceAreEachShownAndPaidOnce)
     EXPECT_EQ(Player().Level, 3);
     game->Tap("Panel_Setting/Close_Btn");
 
+    game->WaitUntil([] { return Shows("Panel_GameTips_l/ConfirmClose_Btn"); }, 8);
+    EXPECT_EQ(Label("Panel_GameTips_l/ConfirmClose_Text"), "Collect");
     EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
     EXPECT_FALSE(Hub().GameTipsPanelShowing);
     EXPECT_EQ(Player().Smile, 2);
@@ -431,6 +433,9 @@ TEST_F(LevelUp, LevelsOwedWhenTheGameIsLeftArePaidInItsSaveAndShownOnReturn)
     EXPECT_EQ(saved->MapDatas.At(0).Gold, gold + offline + owed);
 
     World::SetFocus(true);
+    // Their gold is counted already, and there is nothing to collect.
+    game->WaitUntil([] { return Shows("Panel_GameTips_l/ConfirmClose_Btn"); }, 8);
+    EXPECT_EQ(Label("Panel_GameTips_l/ConfirmClose_Text"), "OK");
     EXPECT_EQ(TakeLevelUps(), (std::vector<int>{2, 3}));
     EXPECT_EQ(CurrentTown().Gold, gold + offline + owed);
 }

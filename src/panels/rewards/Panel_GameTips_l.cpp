@@ -27,6 +27,8 @@ constexpr TextKey kNewCustomer{27, 5};
 constexpr TextKey kNewView{27, 6};
 constexpr TextKey kNewTown{27, 7};
 constexpr TextKey kDoubleIt{29, 17};
+constexpr TextKey kCollect{2, 37};
+constexpr TextKey kOk{2, 26};
 
 constexpr int kVideoFactor = 2;
 constexpr float kVideoTapDelay = 0.05f;
@@ -78,7 +80,8 @@ void Panel_GameTips_l::Describe(Fields& fields)
     BIND(fields, LevelNow_Text, SpendingPowerPre_Text, SpendingPowerNow_Text, PointGet_Text, GoldGet_Text);
     BIND(fields, m_ExtraRoom, RewardPlusBg_Obj, RewardPlusTitle_Text, Customer_Obj, View_Obj, Map_Obj);
     BIND(fields, m_CustomerFigure, Customer_Img, Gold_Text, MapView_Img, NewCity_Img);
-    BIND(fields, Video_Btn, VideoBtn_Text, AdsIcon_Img, m_Offer, Skip_Btn, Close_Btn, ConfirmClose_Btn);
+    BIND(fields, Video_Btn, VideoBtn_Text, AdsIcon_Img, m_Offer, Skip_Btn, Close_Btn, ConfirmClose_Btn,
+         ConfirmClose_Text);
     BIND_ACTION(fields, Plus_Show);
     BIND_ACTION(fields, ImgAnima);
     BIND_ACTION(fields, Confirm_Btn);
@@ -159,6 +162,8 @@ void Panel_GameTips_l::OnShow()
     m_Unclaimed = true;
     m_VideoOn = !shown.paid && level >= Constants().upGameLevel;
     m_GoldGet = shown.paid ? shown.gold : GoldFor(level);
+    // A level paid when the game was left has its gold counted already: there is nothing to collect.
+    ConfirmClose_Text->SetText(LanguageMgr::GetTranstion(shown.paid ? kOk : kCollect));
     for (const Target later : std::initializer_list<Target>{RewardPlusBg_Obj, Customer_Obj, View_Obj, Map_Obj,
                                                             Video_Btn, Close_Btn, ConfirmClose_Btn, m_Offer})
         later->SetActive(false);

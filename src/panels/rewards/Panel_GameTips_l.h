@@ -69,7 +69,7 @@ private:
     Ref<ClipPlayer> m_Animator;
     Ref<SceneObject> m_Burst, m_Ribbon, m_CustomerFigure;
     Ref<Text> LevelNow_Text, SpendingPowerPre_Text, SpendingPowerNow_Text, PointGet_Text, GoldGet_Text;
-    Ref<Text> RewardPlusTitle_Text, Gold_Text, VideoBtn_Text;
+    Ref<Text> RewardPlusTitle_Text, Gold_Text, VideoBtn_Text, ConfirmClose_Text;
     Ref<SceneObject> m_ExtraRoom, RewardPlusBg_Obj, Customer_Obj, View_Obj, Map_Obj;
     Ref<Image> Customer_Img, MapView_Img, NewCity_Img, AdsIcon_Img;
     Ref<Button> Video_Btn, Skip_Btn, Close_Btn, ConfirmClose_Btn;
