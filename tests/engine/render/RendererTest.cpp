@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "support/Errors.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -115,6 +117,23 @@ TEST(RendererChoice, OpenGLOnTheProcessorGivesWayToOurSoftwareUnlessARendererIsN
     for (const auto& each : cases)
         EXPECT_EQ(PrefersSoftware(each.named, each.openGl), each.software)
             << each.openGl << ", named " << (each.named ? each.named : "none");
+}
+
+// Drawing in software for OpenGL's cost on the processor, we must not leave SDL to show each frame through it.
+TEST(RendererChoice, SoftwareOfOurOwnChoiceKeepsOpenGLOnTheProcessorIdle)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+    const Window window(Window::Kind::Offscreen, "Test");
+    // None at work, as it should be where we chose software.
+    if (!SDL_GL_GetCurrentContext())
+        return;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01; // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    ASSERT_NE(getString, nullptr);
+    const std::string openGl = reinterpret_cast<const char*>(getString(kRendererName));
+    EXPECT_FALSE(PrefersSoftware(nullptr, openGl)) << openGl << " is at work";
 }
 
 TEST_P(Drawing, SortsByLayerThenOrderAndOnlyTheWorldFollowsTheCamera)
