@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -120,11 +119,11 @@ TEST(RendererChoice, OpenGLOnTheProcessorGivesWayToOurSoftwareUnlessARendererIsN
 }
 
 // Drawing in software for OpenGL's cost on the processor, we must not leave SDL to show each frame through it.
-TEST(RendererChoice, SoftwareOfOurOwnChoiceKeepsOpenGLOnTheProcessorIdle)
+TEST_P(Drawing, OurOwnSoftwareLeavesOpenGLOnTheProcessorIdle)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    unsetenv("SDL_RENDER_DRIVER");
-    const Window window(Window::Kind::Offscreen, "Test");
+    if (GetParam().render)
+        GTEST_SKIP() << "a renderer that the player names is kept";
+    Capture();
     // None at work, as it should be where we chose software.
     if (!SDL_GL_GetCurrentContext())
         return;
