@@ -12,6 +12,10 @@ from .plan import STREET_HALF, around, inside, on_land, seen, shoreline
 
 SHOP_COUNT = 8
 HUD_TOP, HUD_BOTTOM, EDGE = 130, 150, 50
+# The camera rests at the bottom of the boundary, in the middle unless the boundary stops it, showing so much.
+SCREEN_WIDTH, SCREEN_HEIGHT = 720, 1280
+# How far the statue's diamonds rise above its lot.
+STATUE_TAGS = 220
 OUT_OF_SIGHT = 40
 
 
@@ -54,6 +58,10 @@ def _lot_problems(town):
             yield f"{lot} stands on a street"
         if any(inside(seen(*corner), shoreline(water)) for water in town.waters for corner in lot.corners()):
             yield f"{lot} stands in the water"
+    x, y = seen(*town.one("statue")[1:3])
+    middle, rest_top = min(max(0, left + SCREEN_WIDTH / 2), right - SCREEN_WIDTH / 2), bottom + SCREEN_HEIGHT
+    if abs(x - middle) < SCREEN_WIDTH / 2 and rest_top - HUD_TOP < y + STATUE_TAGS and y < rest_top:
+        yield "the statue's diamonds are under the HUD where the camera rests"
 
 
 def _walker_problems(town):

@@ -38,7 +38,7 @@ TOWN = Town(
             (nature.bush("#dcebf7", "#e8534a"), 15, 24, 30),
         ),
     ),
-    boundary=(-850, -1400, 750, 1500),
+    boundary=(-850, -1280, 750, 1500),
     route=((QUAY, 1260), (QUAY, MARKET), (WHARF, MARKET), (WHARF, HILL), (SUMMIT, HILL), (SUMMIT, -1780)),
     lanes=(((WORKS, MARKET), (WORKS, 1040)), ((WHARF, MARKET), (-330, MARKET))),
     lots=(

@@ -9,6 +9,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "content"))
 
 from pipeline import ContentError
 from towns import checks
+from towns.harbour import TOWN as HARBOUR
 from towns.meadow import TOWN
 
 
@@ -36,6 +37,10 @@ class TownChecks(unittest.TestCase):
         for problem, edit in cases:
             with self.subTest(problem), self.assertRaisesRegex(ContentError, problem):
                 checks.check(dataclasses.replace(TOWN, **edit))
+        # Resting at the bottom of that boundary, the camera would show the harbour's statue with its diamonds under the
+        # counters.
+        with self.assertRaisesRegex(ContentError, "diamonds are under the HUD"):
+            checks.check(dataclasses.replace(HARBOUR, boundary=(-850, -1400, 750, 1500)))
 
 
 if __name__ == "__main__":

@@ -276,5 +276,48 @@ TEST_F(ShopTest, TheHintIsTheCheapestUpgradeThatCanBePaid)
     }
 }
 
+// The marker of an upgrade and the double gold stand on a shop's own roof, one above the other: its other shoulder lies
+// under the sign of the next shop down the street.
+TEST_F(ShopTest, TheMarksOnAShopCoverNoShopsSignNorEachOther)
+{
+    Boot([] {
+        for (int town = 0; town < kTownCount; ++town) {
+            GetMapdataById(town)->Status = TownStatus::Entered;
+            OpenShops(town, 8);
+        }
+    });
+    // Where a mark reaches as it bobs or pulses.
+    const auto reach = [](const Shop& shop, const char* name, Vec2 growth) {
+        const SceneObject& mark = *shop.Object().Find(name);
+        const Rect picture = mark.Get<SpriteRenderer>()->LocalBounds();
+        const Vec2 place = mark.WorldPosition();
+        return Rect{picture.min + place - growth * picture.Size(), picture.max + place + growth * picture.Size()};
+    };
+    for (int town = 0; town < kTownCount; ++town) {
+        GoTo(town);
+        game->Wait(1);
+        std::vector<std::pair<std::string, Rect>> signs;
+        for (const Ref<Shop>& shop : Hub().m_ShopList) {
+            for (const Ref<SceneObject>& part : shop->Object().Find("m_ShopInfo/shopNum_Obj")->Children()) {
+                if (part->IsActive() && !part->WorldRect().IsEmpty())
+                    signs.emplace_back(shop->Object().Name(), part->WorldRect());
+            }
+        }
+        for (const Ref<Shop>& shop : Hub().m_ShopList) {
+            const std::string& name = shop->Object().Name();
+            Rect upgrade = reach(*shop, "m_LevelupHint", {0, 0});
+            upgrade.max.y += 0.14f;
+            const Rect doubleGold = reach(*shop, "Sprite_Goldx2", {0.05f, 0.05f});
+            EXPECT_FALSE(upgrade.Overlaps(doubleGold)) << "in town " << town << ", on " << name;
+            for (const auto& [owner, sign] : signs) {
+                EXPECT_FALSE(upgrade.Overlaps(sign))
+                    << "in town " << town << ", " << name << "'s upgrade covers " << owner;
+                EXPECT_FALSE(doubleGold.Overlaps(sign))
+                    << "in town " << town << ", " << name << "'s gold covers " << owner;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Pelcro

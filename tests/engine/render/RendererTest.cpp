@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "support/Errors.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -115,6 +116,23 @@ TEST(RendererChoice, OpenGLOnTheProcessorGivesWayToOurSoftwareUnlessARendererIsN
     for (const auto& each : cases)
         EXPECT_EQ(PrefersSoftware(each.named, each.openGl), each.software)
             << each.openGl << ", named " << (each.named ? each.named : "none");
+}
+
+// Drawing in software for OpenGL's cost on the processor, we must not leave SDL to show each frame through it.
+TEST_P(Drawing, OurOwnSoftwareLeavesOpenGLOnTheProcessorIdle)
+{
+    if (GetParam().render)
+        GTEST_SKIP() << "a renderer that the player names is kept";
+    Capture();
+    // None at work, as it should be where we chose software.
+    if (!SDL_GL_GetCurrentContext())
+        return;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01; // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    ASSERT_NE(getString, nullptr);
+    const std::string openGl = reinterpret_cast<const char*>(getString(kRendererName));
+    EXPECT_FALSE(PrefersSoftware(nullptr, openGl)) << openGl << " is at work";
 }
 
 TEST_P(Drawing, SortsByLayerThenOrderAndOnlyTheWorldFollowsTheCamera)

@@ -145,6 +145,9 @@ public:
         m_Renderer = Checked(SDL_CreateRenderer(window, -1, 0), "a renderer");
         if (PrefersSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER), OpenGlRenderer())) {
             SDL_DestroyRenderer(m_Renderer);
+            // Else SDL would show the window's pixels through a texture of that same OpenGL, which costs about as much
+            // as our drawing. It reads this when the renderer makes the window's surface, the first time only.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             m_Renderer = Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "a renderer");
         }
         SDL_RendererInfo info{};
