@@ -17,6 +17,26 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 720, 1280
 # How far the statue's diamonds rise above its lot.
 STATUE_TAGS = 220
 OUT_OF_SIGHT = 40
+# The HUD where the camera rests, in pixels from the screen's top left (left, right, top, bottom), with every button of
+# its two columns showing.
+HUD_BOXES = {
+    "counters": (0, 720, 0, 90),
+    "Quests": (18, 110, 118, 222),
+    "Sign in": (18, 110, 243, 345),
+    "Store": (18, 110, 368, 465),
+    "Gift": (18, 110, 480, 590),
+    "Boost": (610, 700, 118, 222),
+    "Express": (610, 700, 243, 345),
+    "menu": (0, 720, 1160, 1280),
+}
+# The labels that a lot carries, about its place on the screen, as the templates put them.
+LABELS = {
+    "shop": {"price": (-75, 75, -40, 40), "sign": (-94, 98, -157, -115)},
+    "statue": {"diamonds": (-45, 60, -220, -100), "tag": (-73, 73, -158, -122)},
+    **{kind: {"tag": (-75, 75, 32, 64)} for kind in ("office", "hall", "company")},
+}
+# A label still reads with so many square pixels of it under a button.
+HIDDEN_AREA = 300
 
 
 def _overlap(a, b):
@@ -62,6 +82,20 @@ def _lot_problems(town):
     middle, rest_top = min(max(0, left + SCREEN_WIDTH / 2), right - SCREEN_WIDTH / 2), bottom + SCREEN_HEIGHT
     if abs(x - middle) < SCREEN_WIDTH / 2 and rest_top - HUD_TOP < y + STATUE_TAGS and y < rest_top:
         yield "the statue's diamonds are under the HUD where the camera rests"
+
+
+def _label_problems(town):
+    left, bottom, right, _ = town.boundary
+    middle, rest_top = min(max(0, left + SCREEN_WIDTH / 2), right - SCREEN_WIDTH / 2), bottom + SCREEN_HEIGHT
+    for lot in town.lots:
+        x, y = seen(lot.u, lot.v)
+        at_x, at_y = x - middle + SCREEN_WIDTH / 2, rest_top - y
+        for label, (l, r, t, b) in LABELS.get(lot.kind, {}).items():
+            for name, (hl, hr, ht, hb) in HUD_BOXES.items():
+                width = min(at_x + r, hr) - max(at_x + l, hl)
+                height = min(at_y + b, hb) - max(at_y + t, ht)
+                if width > 0 and height > 0 and width * height > HIDDEN_AREA:
+                    yield f"{lot}'s {label} is under the HUD's {name} where the camera rests"
 
 
 def _walker_problems(town):
@@ -110,6 +144,6 @@ def _scenery_problems(town):
 
 
 def check(town):
-    for rule in (_lot_problems, _car_problems, _walker_problems, _scenery_problems):
+    for rule in (_lot_problems, _label_problems, _car_problems, _walker_problems, _scenery_problems):
         if problems := list(rule(town)):
             raise ContentError(f"town {town.id}: " + "; ".join(problems))
