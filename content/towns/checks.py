@@ -29,11 +29,12 @@ HUD_BOXES = {
     "Express": (610, 700, 243, 345),
     "menu": (0, 720, 1160, 1280),
 }
-# The labels that a lot carries, about its place on the screen, as the templates put them.
+# The labels that a lot carries, about its place on the screen (left, right, top, bottom), as the templates put them.
+# The town hall has none: its research bar floats high above it.
 LABELS = {
     "shop": {"price": (-75, 75, -40, 40), "sign": (-94, 98, -157, -115)},
     "statue": {"diamonds": (-45, 60, -220, -100), "tag": (-73, 73, -158, -122)},
-    **{kind: {"tag": (-75, 75, 32, 64)} for kind in ("office", "hall", "company")},
+    **{kind: {"tag": (-75, 75, 32, 64)} for kind in ("office", "company")},
 }
 # A label still reads with so many square pixels of it under a button.
 HIDDEN_AREA = 300

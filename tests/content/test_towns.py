@@ -32,6 +32,7 @@ class TownChecks(unittest.TestCase):
             ("overlaps", with_lot(shops[1], shops[1]._replace(v=shops[0].v - 100))),
             ("needs room for 2 ornaments", with_lot(stall, None)),
             ("HUD would hide it", {"boundary": (-650, -500, 650, 1000)}),
+            ("price is under the HUD's Quests", with_lot(shops[-1], shops[-1]._replace(v=-300))),
         ]
         checks.check(TOWN)
         for problem, edit in cases:
