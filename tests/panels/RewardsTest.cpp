@@ -18,8 +18,21 @@ namespace {
 
 using DayReport = HudTest;
 
+int ExpOf(int level)
+{
+    return Level_Data::GetLevel_DataByID(level)->exp;
+}
+
 class LevelUp : public HudTest {
 protected:
+    // Gains the experience of one level, and says whether the popup of level 2 came.
+    bool ShowsTheFirstLevelUp()
+    {
+        Hub().GainExp(static_cast<float>(ExpOf(1)));
+        game->Wait(0.5);
+        return UIMgr::UIOpened<Panel_GameTips_l>();
+    }
+
     // Takes each level-up popup as it comes, the gold once, and answers the levels that they showed.
     std::vector<int> TakeLevelUps()
     {
@@ -35,11 +48,6 @@ protected:
         return levels;
     }
 };
-
-int ExpOf(int level)
-{
-    return Level_Data::GetLevel_DataByID(level)->exp;
-}
 
 BigInt GoldOfLevels(std::initializer_list<int> levels)
 {
@@ -403,9 +411,7 @@ TEST_F(LevelUp, SeveralLevelsAtOnceAreEachShownAndPaidOnce)
 TEST_F(LevelUp, ALevelReachedWhileThePopupShowsFollowsIt)
 {
     const BigInt gold = CurrentTown().Gold;
-    Hub().GainExp(static_cast<float>(ExpOf(1)));
-    game->Wait(0.5);
-    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    ASSERT_TRUE(ShowsTheFirstLevelUp());
     UI_AnimCompletion::Give({ExpOf(2), ExpType::exp});
     game->Wait(4);
     EXPECT_EQ(Player().Level, 3);
@@ -420,9 +426,7 @@ TEST_F(LevelUp, LevelsOwedWhenTheGameIsLeftArePaidInItsSaveAndShownOnReturn)
 {
     const BigInt gold = CurrentTown().Gold;
     const BigInt offline = EarningsOfTenMinutesAway();
-    Hub().GainExp(static_cast<float>(ExpOf(1)));
-    game->Wait(0.5);
-    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    ASSERT_TRUE(ShowsTheFirstLevelUp());
     Player().Smile = static_cast<float>(ExpOf(2) - 1);
     Panel_Offline::Offer(offline, 600);
 
@@ -444,9 +448,7 @@ TEST_F(LevelUp, LevelsOwedWhenTheGameIsLeftArePaidInItsSaveAndShownOnReturn)
 TEST_F(LevelUp, LevelsOwedAtATownChangeAreShownAndPaidInTheNext)
 {
     const BigInt first = CurrentTown().Gold;
-    Hub().GainExp(static_cast<float>(ExpOf(1)));
-    game->Wait(0.5);
-    ASSERT_TRUE(UIMgr::UIOpened<Panel_GameTips_l>());
+    ASSERT_TRUE(ShowsTheFirstLevelUp());
     UI_AnimCompletion::Give({ExpOf(2), ExpType::exp});
     GoTo(1);
     EXPECT_EQ(Player().Level, 3);
